@@ -1,0 +1,63 @@
+#include "engine/audio/AudioClips.h"
+
+#include "engine/content/ContentStore.h"
+#include "engine/core/Logger.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Decodes a WAV file and converts it to the mixing format; null on failure, with the reason.
+std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& problem) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::kChannels,
+                          AudioClip::kRate) < 0) {
+        problem = SDL_GetError();
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.resize(bytes / sizeof(std::int16_t));
+    std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(std::int16_t));
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view resourcePath) {
+    if (auto it = m_loaded.find(resourcePath); it != m_loaded.end()) return it->second;
+    const auto file = m_content.Find(resourcePath, {".wav"});
+    if (!file) return nullptr;
+    std::string problem;
+    auto clip = DecodeWav(file->string(), problem);
+    if (!clip) {
+        m_log.Error(file->string() + ": cannot decode sound: " + problem);
+        return nullptr;
+    }
+    clip->name = std::string(resourcePath);
+    m_loaded.emplace(std::string(resourcePath), clip);
+    return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The time of one engine. Game code reads it through Time (engine/core/Time.h).
+struct Clock {
+    static constexpr double fixedDeltaTime = 0.02;
+    static constexpr double maximumDeltaTime = 1.0 / 3.0;  // a long hitch is not replayed in full
+
+    double deltaTime = 0;          // scaled; the fixed step inside FixedUpdate
+    double unscaledDeltaTime = 0;
+    double time = 0;               // scaled game time since start
+    double unscaledTime = 0;
+    double timeScale = 1;
+    std::uint64_t frameCount = 0;
+    bool inFixedStep = false;
+    int targetFrameRate = -1;      // -1: as fast as the display allows
+};
+
+}  // namespace engine

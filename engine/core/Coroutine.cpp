@@ -1,0 +1,25 @@
+#include "engine/core/Coroutine.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+const Clock& Now() { return Engine::Current().clock(); }
+}  // namespace
+
+detail::WaitAwaiter NextFrame::operator co_await() const {
+    return {Coroutine::NextFrameWait{Now().frameCount}};
+}
+
+detail::WaitAwaiter WaitForSeconds::operator co_await() const {
+    return {Coroutine::GameTimeWait{Now().time + seconds}};
+}
+
+detail::WaitAwaiter WaitForSecondsRealtime::operator co_await() const {
+    return {Coroutine::RealTimeWait{Now().unscaledTime + seconds}};
+}
+
+detail::WaitAwaiter WaitUntil::operator co_await() const { return {Coroutine::ConditionWait{condition}}; }
+
+}  // namespace engine

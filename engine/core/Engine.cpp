@@ -1,0 +1,101 @@
+#include "engine/core/Engine.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/content/Instantiate.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* s_current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : m_random(options.seed),
+      m_content(options.contentRoot, m_logger),
+      m_dataDirectory(options.dataDirectory),
+      m_preferences(m_dataDirectory / "Preferences.json", m_logger),
+      m_audio(options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>()),
+      m_clips(std::make_unique<AudioClips>(m_content, m_logger)) {
+    if (s_current) throw std::logic_error("only one engine can run at a time");
+    m_logger.SetTerminal(options.terminalLog);
+    s_current = this;
+}
+
+Engine::~Engine() {
+    m_world.DestroyAll();
+    m_coroutines.Clear();
+    s_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!s_current) throw std::logic_error("no engine is running");
+    return *s_current;
+}
+
+bool Engine::Exists() { return s_current != nullptr; }
+
+void Engine::RunFrame(double unscaledDeltaTime) {
+    Clock& c = m_clock;
+    const double frameTime = std::min(unscaledDeltaTime, Clock::maximumDeltaTime);
+    const double scaled = frameTime * c.timeScale;
+    ++c.frameCount;
+    c.unscaledDeltaTime = unscaledDeltaTime;
+    c.unscaledTime += unscaledDeltaTime;
+    c.time += scaled;
+    m_audio->Advance(unscaledDeltaTime);
+
+    m_world.StartPending();
+
+    m_fixedAccumulator += scaled;
+    c.inFixedStep = true;
+    c.deltaTime = Clock::fixedDeltaTime;
+    while (m_fixedAccumulator + 1e-9 >= Clock::fixedDeltaTime) {
+        m_fixedAccumulator -= Clock::fixedDeltaTime;
+        m_world.FixedUpdate();
+    }
+    c.inFixedStep = false;
+    c.deltaTime = scaled;
+
+    m_world.Update();
+    m_coroutines.Tick();
+    m_world.LateUpdate();
+    m_world.FlushDestroyed();
+
+    if (m_pendingScene) LoadSceneNow(*std::exchange(m_pendingScene, std::nullopt));
+}
+
+void Engine::RunFrames(int count, double deltaTime) {
+    for (int i = 0; i < count && !m_quitRequested; ++i) RunFrame(deltaTime);
+}
+
+void Engine::LoadScene(std::string name) { m_pendingScene = std::move(name); }
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    const auto scene = m_content.LoadScene(name);
+    if (!scene) {
+        m_logger.Error("no scene named \"" + name + "\" (looked for " +
+                       (m_content.root() / "Scenes" / (name + ".json")).string() + ")");
+        return false;
+    }
+    m_world.UnloadScene();
+    m_sceneName = name;
+    BuildScene(*scene);
+    return true;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    m_world.ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::Shutdown() {
+    if (m_shutDown) return;
+    m_shutDown = true;
+    m_world.ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    m_world.DestroyAll();
+}
+
+}  // namespace engine

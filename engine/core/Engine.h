@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentStore.h"
+#include "engine/core/Clock.h"
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AudioClips;
+
+struct EngineOptions {
+    std::filesystem::path contentRoot;
+    std::filesystem::path dataDirectory;
+    std::uint32_t seed = 0;
+    std::unique_ptr<AudioDevice> audio;  // null: a silent device that records what plays
+    bool terminalLog = true;
+};
+
+// The running game: its world, clock, content and services, and the frame loop. There is
+// one engine at a time; game code reaches it through the static facades (Time, Random, ...).
+//
+// One frame: input and app events (from the caller); Start of new components; as many fixed
+// 0.02 s steps as are due in scaled time (none at time scale 0); Update; coroutines; LateUpdate;
+// destruction of what was destroyed; a requested scene load. Drawing follows (the caller).
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    Logger& logger() { return m_logger; }
+    Clock& clock() { return m_clock; }
+    Random& random() { return m_random; }
+    ContentStore& content() { return m_content; }
+    ComponentRegistry& registry() { return m_registry; }
+    CoroutineScheduler& coroutines() { return m_coroutines; }
+    World& world() { return m_world; }
+    Preferences& preferences() { return m_preferences; }
+    AudioDevice& audio() { return *m_audio; }
+    AudioClips& clips() { return *m_clips; }
+    const std::filesystem::path& dataDirectory() const { return m_dataDirectory; }
+
+    void RunFrame(double unscaledDeltaTime);
+    void RunFrames(int count, double deltaTime = 1.0 / 60.0);
+
+    // Replaces the scene at the end of the current frame.
+    void LoadScene(std::string name);
+    // Replaces the scene now; false (and the old scene kept) when there is no such scene.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return m_sceneName; }
+
+    void SetApplicationPaused(bool paused);
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    // The end of the application: OnApplicationQuit once, then every object is destroyed.
+    void Shutdown();
+
+private:
+    Logger m_logger;
+    Clock m_clock;
+    Random m_random;
+    ContentStore m_content;
+    ComponentRegistry m_registry;
+    std::filesystem::path m_dataDirectory;
+    Preferences m_preferences;
+    std::unique_ptr<AudioDevice> m_audio;
+    std::unique_ptr<AudioClips> m_clips;
+    CoroutineScheduler m_coroutines{m_clock};
+    World m_world{m_coroutines};  // declared last: its objects go first
+
+    double m_fixedAccumulator = 0;
+    std::optional<std::string> m_pendingScene;
+    std::string m_sceneName;
+    bool m_quitRequested = false;
+    bool m_shutDown = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Where log lines go: the terminal (colour tags shown as colours), an optional file (lines
+// exactly as written) and, for tests, an in-memory capture.
+class Logger {
+public:
+    void Write(std::string_view line);
+    // A problem of the engine or of the content, shown in red.
+    void Error(std::string_view text);
+
+    void SetTerminal(bool on) { m_terminal = on; }
+    bool OpenFile(const std::string& path);
+    void SetCapture(bool on) { m_capture = on; }
+    const std::vector<std::string>& captured() const { return m_captured; }
+    bool Contains(std::string_view text) const;
+
+    // "<color=red><size=12>text</size></color>" -> ANSI colours for a terminal.
+    static std::string ToTerminal(std::string_view line);
+
+private:
+    bool m_terminal = true;
+    bool m_capture = false;
+    std::ofstream m_file;
+    std::vector<std::string> m_captured;
+};
+
+}  // namespace engine
