@@ -1,0 +1,138 @@
+#include "app/Program.h"
+
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/core/GameComponents.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+    // A portrait window sized to fit the screen; false (with SDL's reason) without a display.
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const int height = std::min(1280, usable.h * 9 / 10);
+        window = SDL_CreateWindow("Gatebound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) return false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+        return renderer != nullptr;
+    }
+};
+
+// Window and app events: closing quits; losing focus or going to the background pauses.
+void PumpEvents(engine::Engine& engine, bool& paused) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        bool pause = paused;
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) engine.Quit();
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) pause = true;
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) pause = false;
+        if (event.type == SDL_WINDOWEVENT) {
+            const auto e = event.window.event;
+            if (e == SDL_WINDOWEVENT_FOCUS_LOST || e == SDL_WINDOWEVENT_MINIMIZED) pause = true;
+            if (e == SDL_WINDOWEVENT_FOCUS_GAINED || e == SDL_WINDOWEVENT_RESTORED) pause = false;
+        }
+        if (pause != paused) {
+            paused = pause;
+            engine.SetApplicationPaused(paused);
+        }
+    }
+}
+
+void RunWindowed(engine::Engine& engine, Window& window, const ProgramOptions& options) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool paused = false;
+    for (long long frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        PumpEvents(engine, paused);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        engine.RunFrame(static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+        SDL_SetRenderDrawColor(window.renderer, 24, 28, 40, 255);
+        SDL_RenderClear(window.renderer);
+        SDL_RenderPresent(window.renderer);
+        const int target = engine.clock().targetFrameRate;
+        if (target > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double wait = 1.0 / target - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+}
+
+void RunHeadless(engine::Engine& engine, const ProgramOptions& options) {
+    for (long long frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        engine.RunFrame(kHeadlessFrameTime);
+    }
+}
+
+}  // namespace
+
+int RunProgram(const ProgramOptions& options) {
+    const std::filesystem::path content =
+        std::filesystem::path(options.contentDirectory.empty() ? GATEBOUND_CONTENT_DIR : options.contentDirectory);
+    if (!std::filesystem::is_directory(content)) {
+        std::fprintf(stderr, "gatebound: no content folder at %s (use --content DIR)\n", content.c_str());
+        return 1;
+    }
+    const std::filesystem::path data =
+        options.dataDirectory.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    if (error) {
+        std::fprintf(stderr, "gatebound: cannot use the data folder %s: %s\n", data.c_str(), error.message().c_str());
+        return 1;
+    }
+
+    Window window;
+    bool headless = options.headless;
+    if (!headless && !window.Open()) {
+        std::fprintf(stderr, "gatebound: no display (%s); playing headless\n", SDL_GetError());
+        headless = true;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.contentRoot = content;
+    engineOptions.dataDirectory = data;
+    engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    if (!headless) {
+        std::string problem;
+        engineOptions.audio = engine::MixerAudioDevice::Open(problem);
+        if (!engineOptions.audio) std::fprintf(stderr, "gatebound: no sound (%s)\n", problem.c_str());
+    }
+    engine::Engine engine(std::move(engineOptions));
+    if (!options.logFile.empty() && !engine.logger().OpenFile(options.logFile)) {
+        std::fprintf(stderr, "gatebound: cannot write the log file %s\n", options.logFile.c_str());
+        return 1;
+    }
+    RegisterGameComponents(engine.registry());
+    if (!engine.LoadSceneNow(options.scene)) return 1;
+
+    if (headless)
+        RunHeadless(engine, options);
+    else
+        RunWindowed(engine, window, options);
+    engine.Shutdown();
+    return 0;
+}

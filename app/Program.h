@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asked for.
+struct ProgramOptions {
+    bool headless = false;
+    std::optional<long long> frames;  // quit after this many frames
+    std::string scene = "TitleScene";
+    std::string dataDirectory;        // empty: the per-user folder
+    std::optional<std::uint32_t> seed;
+    std::string logFile;
+    std::string contentDirectory;
+};
+
+// Runs the game; returns the process exit code.
+int RunProgram(const ProgramOptions& options);

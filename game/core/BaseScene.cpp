@@ -1,0 +1,30 @@
+#include "game/core/BaseScene.h"
+
+#include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
+#include "game/core/Log.h"
+#include "game/core/Managers.h"
+
+#include <string>
+
+namespace {
+
+void EnsureCoreObject(std::string_view name, std::string_view resource) {
+    engine::World& world = engine::Engine::Current().world();
+    if (world.Find(name)) return;
+    if (engine::GameObject* created = Managers::Resource()->Instantiate(resource)) created->name = std::string(name);
+}
+
+}  // namespace
+
+void BaseScene::ReadFields(const engine::TemplateFields& fields) { fields.Read("SceneType", SceneType); }
+
+bool BaseScene::Initialized() {
+    Managers::Initialized();
+    EnsureCoreObject("@EventSystem", "Core/EventSystem");
+    EnsureCoreObject("@Database", "Core/Database");
+    EnsureCoreObject("@InternetTime", "Core/InternetTime");
+    const bool ok = Do_Initialized();
+    if (!ok) Log::Show("BaseScene Initialized error : " + std::string(EnumTypes::ToString(SceneType)), Log::ColorType::Red);
+    return ok;
+}

@@ -1,0 +1,70 @@
+#include "game/core/Managers.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/Log.h"
+#include "game/core/UtilsEx.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr std::string_view kRootName = "@Managers";
+
+std::string LocalDateTime(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string Span(std::chrono::system_clock::duration span) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%03lld", static_cast<long long>(ms / 3600000),
+                  static_cast<long long>(ms / 60000 % 60), static_cast<long long>(ms / 1000 % 60),
+                  static_cast<long long>(ms % 1000));
+    return text;
+}
+
+}  // namespace
+
+GameManager* Managers::Game() { return s_instance ? &s_instance->_game : nullptr; }
+ResourceManager* Managers::Resource() { return s_instance ? &s_instance->_resource : nullptr; }
+SceneManagerEx* Managers::Scene() { return s_instance ? &s_instance->_scene : nullptr; }
+SoundManager* Managers::Sound() { return s_instance ? &s_instance->_sound : nullptr; }
+
+void Managers::Initialized() {
+    if (s_instance) return;
+    engine::World& world = engine::Engine::Current().world();
+    engine::GameObject* root = world.Find(kRootName);
+    if (!root) root = &world.CreateObject(std::string(kRootName));
+    s_instance = &UtilsEx::GetOrAddComponent<Managers>(*root);
+    world.DontDestroyOnLoad(*root);
+    s_instance->_sound.Init();
+    InitSaveData();
+}
+
+void Managers::InitSaveData() {
+    engine::Engine& engine = engine::Engine::Current();
+    engine.clock().targetFrameRate = 60;
+    s_saveDataPath = (engine.dataDirectory() / "SaveData.json").string();
+    Log::Show("세이브 경로 : " + s_saveDataPath, Log::ColorType::White);
+    GameManager& game = s_instance->_game;
+    game.SetSavePath(s_saveDataPath);
+    if (!game.LoadGame()) game.SaveGame();
+}
+
+void Managers::Awake() {
+    _sessionStartTime = std::chrono::system_clock::now();
+    Log::Show("Game session start @: " + LocalDateTime(_sessionStartTime), Log::ColorType::Green);
+}
+
+void Managers::OnApplicationQuit() {
+    _sessionEndTime = std::chrono::system_clock::now();
+    Log::Show("Game session ended @: " + LocalDateTime(_sessionEndTime), Log::ColorType::Green);
+    Log::Show("Game session lasted: " + Span(_sessionEndTime - _sessionStartTime), Log::ColorType::Green);
+    _game.SaveGame();
+}
