@@ -34,14 +34,19 @@ void SyncDirectory(const std::filesystem::path& directory) {
     ::close(fd);
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 ReadResult Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::filesystem::exists(file) ? ReadStatus::Unreadable : ReadStatus::Missing, {}};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto value = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    auto value = nlohmann::ordered_json::parse(ReadBytes(file), nullptr, false);
     if (value.is_discarded() || !value.is_object()) return {ReadStatus::Unreadable, {}};
     return {ReadStatus::Ok, std::move(value)};
 }
@@ -63,10 +68,12 @@ std::string WriteAtomic(const std::filesystem::path& file, std::string_view text
         return writeError;
     }
 
-    if (keepBackup && std::filesystem::exists(file, error)) {
-        std::filesystem::copy_file(file, file.string() + ".bak", std::filesystem::copy_options::overwrite_existing,
-                                   error);
-        if (error) return "cannot keep a backup of " + file.string() + ": " + error.message();
+    // Only a good file becomes the backup, and it is written as durably as the file itself.
+    if (keepBackup) {
+        if (const ReadResult previous = Read(file); previous.status == ReadStatus::Ok) {
+            const std::string problem = WriteAtomic(file.string() + ".bak", ReadBytes(file), false);
+            if (!problem.empty()) return "cannot keep a backup: " + problem;
+        }
     }
     std::filesystem::rename(temporary, file, error);
     if (error) return "cannot replace " + file.string() + ": " + error.message();

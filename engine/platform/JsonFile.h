@@ -23,7 +23,7 @@ ReadResult Read(const std::filesystem::path& file);
 
 // Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it
 // over `file`, so a crash leaves either the old or the new content. With keepBackup the
-// previous content is first copied to `file` + ".bak". Returns an empty string on success,
+// previous content, when it is a good JSON object, is first kept as `file` + ".bak". Returns an empty string on success,
 // else what went wrong.
 std::string WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup);
 
