@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/content/Instantiate.h"
 
@@ -22,6 +23,7 @@ Engine::Engine(EngineOptions options)
       m_clips(std::make_unique<AudioClips>(m_content, m_logger)) {
     if (s_current) throw std::logic_error("only one engine can run at a time");
     m_logger.SetTerminal(options.terminalLog);
+    m_registry.Register<AudioSource>("AudioSource");
     s_current = this;
 }
 
