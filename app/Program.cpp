@@ -3,23 +3,25 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataDirectory.h"
-#include "game/core/GameComponents.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "game/core/GameTypes.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 
 namespace {
 
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+constexpr int kScreenshotWidth = 720;  // a headless screenshot shows the reference screen
+constexpr int kScreenshotHeight = 1280;
 
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
 
     ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
@@ -31,12 +33,19 @@ struct Window {
         const int height = std::min(1280, usable.h * 9 / 10);
         window = SDL_CreateWindow("Gatebound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) return false;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-        return renderer != nullptr;
+        return window != nullptr;
     }
 };
+
+// What the frames are drawn on: the window; headless, an image in memory when a screenshot is
+// wanted (and nothing otherwise). Null when the window cannot be drawn on.
+std::unique_ptr<engine::SdlRenderDevice> OpenScreen(const Window& window, bool headless, const ProgramOptions& options) {
+    std::string problem;
+    auto screen = headless ? engine::SdlRenderDevice::Offscreen(kScreenshotWidth, kScreenshotHeight, problem)
+                           : engine::SdlRenderDevice::ForWindow(window.window, !options.screenshot.empty(), problem);
+    if (!screen) std::fprintf(stderr, "gatebound: cannot draw (%s)\n", problem.c_str());
+    return screen;
+}
 
 // Window and app events: closing quits; losing focus or going to the background pauses.
 void PumpEvents(engine::Engine& engine, bool& paused) {
@@ -58,7 +67,7 @@ void PumpEvents(engine::Engine& engine, bool& paused) {
     }
 }
 
-void RunWindowed(engine::Engine& engine, Window& window, const ProgramOptions& options) {
+void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
@@ -68,9 +77,6 @@ void RunWindowed(engine::Engine& engine, Window& window, const ProgramOptions& o
         const Uint64 now = SDL_GetPerformanceCounter();
         engine.RunFrame(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-        SDL_SetRenderDrawColor(window.renderer, 24, 28, 40, 255);
-        SDL_RenderClear(window.renderer);
-        SDL_RenderPresent(window.renderer);
         const int target = engine.clock().targetFrameRate;
         if (target > 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
@@ -121,18 +127,31 @@ int RunProgram(const ProgramOptions& options) {
         engineOptions.audio = engine::MixerAudioDevice::Open(problem);
         if (!engineOptions.audio) std::fprintf(stderr, "gatebound: no sound (%s)\n", problem.c_str());
     }
+    engine::SdlRenderDevice* screen = nullptr;
+    if (!headless || !options.screenshot.empty()) {
+        auto device = OpenScreen(window, headless, options);
+        if (!device) return 1;
+        screen = device.get();
+        engineOptions.renderDevice = std::move(device);
+    }
     engine::Engine engine(std::move(engineOptions));
     if (!options.logFile.empty() && !engine.logger().OpenFile(options.logFile)) {
         std::fprintf(stderr, "gatebound: cannot write the log file %s\n", options.logFile.c_str());
         return 1;
     }
-    RegisterGameComponents(engine.registry());
+    RegisterGameTypes(engine);
     if (!engine.LoadSceneNow(options.scene)) return 1;
 
     if (headless)
         RunHeadless(engine, options);
     else
-        RunWindowed(engine, window, options);
+        RunWindowed(engine, options);
     engine.Shutdown();
+    std::string problem;
+    if (!options.screenshot.empty() && !screen->SaveLastFrame(options.screenshot, problem)) {
+        std::fprintf(stderr, "gatebound: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                     problem.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -13,6 +13,7 @@ struct ProgramOptions {
     std::optional<std::uint32_t> seed;
     std::string logFile;
     std::string contentDirectory;
+    std::string screenshot;           // write the last frame here as PNG
 };
 
 // Runs the game; returns the process exit code.

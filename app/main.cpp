@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDirectory, "Folder for the save file and preferences");
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--log-file", options.logFile, "Also write every log line to this file");
+    app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
     app.add_option("--content", options.contentDirectory, "Folder of the game's content")->check(CLI::ExistingDirectory);
     try {
         app.parse(argc, argv);

@@ -1,6 +1,6 @@
 // Cost of one headless frame of the game as it stands, with the real content.
 #include "engine/core/Engine.h"
-#include "game/core/GameComponents.h"
+#include "game/core/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
                                                 .dataDirectory = data,
                                                 .seed = 1,
                                                 .terminalLog = false});
-    RegisterGameComponents(engine.registry());
+    RegisterGameTypes(engine);
     engine.LoadSceneNow(scene);
     engine.RunFrames(10);
     for (auto _ : state) engine.RunFrame(1.0 / 60.0);

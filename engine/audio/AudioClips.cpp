@@ -1,11 +1,14 @@
 #include "engine/audio/AudioClips.h"
 
+#include "engine/audio/SynthRecipe.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Logger.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -43,16 +46,34 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& probl
     return clip;
 }
 
+// Renders a synthesis recipe; null on failure, with the reason.
+std::shared_ptr<AudioClip> RenderRecipe(const std::filesystem::path& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        problem = error.what();
+        return nullptr;
+    }
+    const auto recipe = SynthRecipe::Read(json, problem);
+    if (!recipe) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples = recipe->Render();
+    return clip;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view resourcePath) {
     if (auto it = m_loaded.find(resourcePath); it != m_loaded.end()) return it->second;
-    const auto file = m_content.Find(resourcePath, {".wav"});
+    const auto file = m_content.Find(resourcePath, {".json", ".wav"});
     if (!file) return nullptr;
     std::string problem;
-    auto clip = DecodeWav(file->string(), problem);
+    const bool recipe = file->extension() == ".json";
+    auto clip = recipe ? RenderRecipe(*file, problem) : DecodeWav(file->string(), problem);
     if (!clip) {
-        m_log.Error(file->string() + ": cannot decode sound: " + problem);
+        m_log.Error(file->string() + (recipe ? ": bad sound recipe: " : ": cannot decode sound: ") + problem);
         return nullptr;
     }
     clip->name = std::string(resourcePath);

@@ -12,8 +12,9 @@ namespace engine {
 class ContentStore;
 class Logger;
 
-// Sound clips from the content store ("Sound/돌문" -> content/Sound/돌문.wav), decoded to the
-// mixing format. A decoded clip is kept; a missing one is looked for again next time.
+// Sound clips from the content store ("Sound/돌문" -> content/Sound/돌문.json, a synthesis
+// recipe rendered on first load, or else content/Sound/돌문.wav), in the mixing format. A loaded
+// clip is kept; a missing or broken one is looked for again next time.
 class AudioClips {
 public:
     AudioClips(ContentStore& content, Logger& log) : m_content(content), m_log(log) {}

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -16,10 +17,27 @@ std::string Describe(const Template& source, const GameObject& object) {
     return source.file.string() + ": object '" + path + "'";
 }
 
+// A name-like entry ("name", "type"); the fallback when it is absent or not a string (the
+// caller reports a wrong type where it matters).
+std::string StringOr(const nlohmann::json& node, std::string_view key, std::string fallback) {
+    if (!node.is_object()) return fallback;
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 template <class T>
 bool ReadInto(const nlohmann::json& node, std::string_view key, T& value, std::string& problem) {
     const auto it = node.find(key);
     if (it == node.end()) return true;
+    // As for component fields: true is not 1, and 2.5 is not a layer.
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        const bool whole =
+            it->is_number_integer() || (it->is_number() && std::trunc(it->get<double>()) == it->get<double>());
+        if (!it->is_number() || (std::is_integral_v<T> && !whole)) {
+            problem = "'" + std::string(key) + "' has the wrong type";
+            return false;
+        }
+    }
     try {
         value = it->get<T>();
         return true;
@@ -40,7 +58,9 @@ void TemplateBuild::AddBinding(GameObject* scope, std::string path, std::string 
 
 GameObject* TemplateBuild::Instantiate(const Template& source, Transform* parent) {
     GameObject& root = m_engine.world().CreateAssembling(source.name(), parent);
+    m_nesting.push_back(source.resourcePath);  // a template may not include itself, even at the first level
     BuildObject(source.json, root, &root, source);
+    m_nesting.pop_back();
     Bind();
     m_engine.world().FinishAssembly(root);
     return root.IsAlive() ? &root : nullptr;
@@ -53,7 +73,19 @@ void TemplateBuild::BuildScene(const Template& scene) {
         return;
     }
     for (const auto& node : *objects) {
-        GameObject& root = m_engine.world().CreateAssembling(node.value("name", std::string("GameObject")), nullptr);
+        if (!node.is_object()) {
+            Error(scene.file.string() + ": an object must be a JSON object");
+            continue;
+        }
+        if (node.contains("template")) {
+            const auto inner = Nested(node, scene);
+            if (!inner) continue;
+            GameObject& root = m_engine.world().CreateAssembling(inner->name(), nullptr);
+            m_sceneRoots.push_back(&root);
+            BuildNested(node, *inner, root, scene);
+            continue;
+        }
+        GameObject& root = m_engine.world().CreateAssembling(StringOr(node, "name", "GameObject"), nullptr);
         m_sceneRoots.push_back(&root);
         BuildObject(node, root, nullptr, scene);
     }
@@ -75,37 +107,65 @@ void TemplateBuild::BuildObject(const nlohmann::json& node, GameObject& object, 
 
 void TemplateBuild::BuildChild(const nlohmann::json& node, GameObject& parent, GameObject* scope,
                                const Template& source) {
-    const auto nested = node.find("template");
-    if (nested == node.end()) {
-        GameObject& child = m_engine.world().CreateObject(node.value("name", std::string("GameObject")),
-                                                          &parent.transform);
+    if (!node.is_object()) return Error(source.file.string() + ": an object must be a JSON object");
+    if (!node.contains("template")) {
+        GameObject& child = m_engine.world().CreateObject(StringOr(node, "name", "GameObject"), &parent.transform);
         BuildObject(node, child, scope, source);
         return;
     }
-    // A template inside a template: its own references stay inside it; the entry may rename
-    // and place it.
+    const auto inner = Nested(node, source);
+    if (!inner) return;
+    BuildNested(node, *inner, m_engine.world().CreateObject(inner->name(), &parent.transform), source);
+}
+
+std::shared_ptr<const Template> TemplateBuild::Nested(const nlohmann::json& node, const Template& source) {
+    const auto nested = node.find("template");
     const std::string path = nested->is_string() ? nested->get<std::string>() : std::string();
     const auto inner = m_engine.content().LoadTemplate("Prefabs/" + path);
-    if (!inner) return Error(source.file.string() + ": no template \"" + path + "\"");
-    if (std::find(m_nesting.begin(), m_nesting.end(), inner->resourcePath) != m_nesting.end())
-        return Error(source.file.string() + ": template \"" + path + "\" includes itself");
-    m_nesting.push_back(inner->resourcePath);
-    GameObject& child = m_engine.world().CreateObject(inner->name(), &parent.transform);
-    BuildObject(inner->json, child, &child, *inner);
-    ApplyObjectFields(node, child, Describe(source, child));
+    if (!inner) {
+        Error(source.file.string() + ": no template \"" + path + "\"");
+        return nullptr;
+    }
+    if (std::find(m_nesting.begin(), m_nesting.end(), inner->resourcePath) != m_nesting.end()) {
+        Error(source.file.string() + ": template \"" + path + "\" includes itself");
+        return nullptr;
+    }
+    return inner;
+}
+
+void TemplateBuild::BuildNested(const nlohmann::json& node, const Template& inner, GameObject& object,
+                                const Template& source) {
+    // A template placed by another (or by a scene): its own references stay inside it; the
+    // entry may rename and place it.
+    m_nesting.push_back(inner.resourcePath);
+    BuildObject(inner.json, object, &object, inner);
+    ApplyObjectFields(node, object, Describe(source, object));
     m_nesting.pop_back();
 }
 
 void TemplateBuild::ApplyObjectFields(const nlohmann::json& node, GameObject& object, const std::string& where) {
-    std::string problem;
     bool active = object.activeSelf();
     Transform& t = object.transform;
-    const bool ok = ReadInto(node, "name", object.name, problem) && ReadInto(node, "tag", object.tag, problem) &&
-                    ReadInto(node, "layer", object.layer, problem) && ReadInto(node, "active", active, problem) &&
-                    ReadInto(node, "position", t.localPosition, problem) &&
-                    ReadInto(node, "rotation", t.localRotation, problem) &&
-                    ReadInto(node, "scale", t.localScale, problem);
-    if (!ok) Error(where + ": " + problem);
+    // Every field is read on its own, so one mistake does not drop the fields after it.
+    auto read = [&](std::string_view key, auto& value) {
+        std::string problem;
+        if (!ReadInto(node, key, value, problem)) Error(where + ": " + problem);
+    };
+    read("name", object.name);
+    read("tag", object.tag);
+    if (const auto layer = node.find("layer"); layer != node.end() && layer->is_string()) {  // a layer's name
+        const int named = m_engine.physics().layers().NameToLayer(layer->get<std::string>());
+        if (named >= 0)
+            object.layer = named;
+        else
+            Error(where + ": no physics layer is named " + layer->dump());
+    } else {
+        read("layer", object.layer);
+    }
+    read("active", active);
+    read("position", t.localPosition);
+    read("rotation", t.localRotation);
+    read("scale", t.localScale);
     object.SetActive(active);
 }
 
@@ -113,7 +173,11 @@ void TemplateBuild::AddComponents(const nlohmann::json& list, GameObject& object
                                   const std::string& where) {
     if (!list.is_array()) return Error(where + ": \"components\" must be an array");
     for (const auto& entry : list) {
-        const std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Error(where + ": a component must be an object with a \"type\" name");
+            continue;
+        }
+        const std::string type = entry["type"].get<std::string>();
         Component* component = m_engine.registry().Add(object, type);
         if (!component) {
             Error(where + ": unknown component type \"" + type + "\"");
@@ -123,7 +187,10 @@ void TemplateBuild::AddComponents(const nlohmann::json& list, GameObject& object
         TemplateFields fields(entry, *this, scope, at);
         component->ReadFields(fields);
         for (const std::string& key : fields.UnreadKeys()) Error(at + ": unknown field '" + key + "'");
-        component->SetEnabled(entry.value("enabled", true));
+        bool enabled = true;
+        std::string problem;
+        if (!ReadInto(entry, "enabled", enabled, problem)) Error(at + ": " + problem);
+        component->SetEnabled(enabled);
     }
 }
 

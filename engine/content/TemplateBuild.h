@@ -36,6 +36,10 @@ private:
     };
     void BuildObject(const nlohmann::json& node, GameObject& object, GameObject* scope, const Template& source);
     void BuildChild(const nlohmann::json& node, GameObject& parent, GameObject* scope, const Template& source);
+    // The template a {"template": path} entry names; null (reported) when it is missing or
+    // would include itself.
+    std::shared_ptr<const Template> Nested(const nlohmann::json& node, const Template& source);
+    void BuildNested(const nlohmann::json& node, const Template& inner, GameObject& object, const Template& source);
     void ApplyObjectFields(const nlohmann::json& node, GameObject& object, const std::string& where);
     void AddComponents(const nlohmann::json& list, GameObject& object, GameObject* scope, const std::string& where);
     GameObject* Resolve(GameObject* scope, const std::string& path) const;

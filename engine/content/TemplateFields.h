@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -31,6 +32,15 @@ public:
     void Read(std::string_view key, T& value) const {
         const nlohmann::json* field = Take(key);
         if (!field) return;
+        // nlohmann reads true as 1 and 2.5 as 2 without a word; in authored numbers both are mistakes.
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (!field->is_number())
+                return Report(key, "type must be number, but is " + std::string(field->type_name()));
+            if (std::is_integral_v<T> && !IsWhole(*field)) return Report(key, "must be a whole number");
+        } else if constexpr (std::is_enum_v<T>) {
+            if (field->is_boolean() || (field->is_number() && !IsWhole(*field)))
+                return Report(key, "must be a whole number");
+        }
         try {
             value = field->get<T>();
         } catch (const nlohmann::json::exception& e) {
@@ -58,6 +68,9 @@ public:
     std::vector<std::string> UnreadKeys() const;
 
 private:
+    static bool IsWhole(const nlohmann::json& number) {
+        return number.is_number_integer() || std::trunc(number.get<double>()) == number.get<double>();
+    }
     const nlohmann::json* Take(std::string_view key) const;
     void Report(std::string_view key, std::string_view problem) const;
     void Bind(std::string_view key, std::string path, std::function<bool(GameObject&)> bind) const;

@@ -5,9 +5,11 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 class TemplateFields;
 class Transform;
+struct Collision2D;
 
 // Behaviour attached to a game object. The engine calls the messages below:
 //   Awake      once, when the object is first active (synchronously, inside AddComponent or
@@ -15,6 +17,8 @@ class Transform;
 //   OnEnable   each time the component becomes active and enabled; OnDisable on the way back;
 //   Start      once, at the beginning of the first frame after it became active and enabled;
 //   FixedUpdate each physics step; Update and LateUpdate each frame;
+//   OnTrigger/OnCollision Enter2D/Exit2D after the physics step in which a contact began or
+//              ended (an exit also at once when a collider is disabled or its object goes);
 //   OnDestroy  at the end of the frame in which it (or its object) was destroyed.
 class Component : public Object {
 public:
@@ -48,6 +52,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

@@ -1,9 +1,24 @@
 #include "engine/core/Engine.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/content/Instantiate.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TileLayerRenderer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,10 +35,26 @@ Engine::Engine(EngineOptions options)
       m_dataDirectory(options.dataDirectory),
       m_preferences(m_dataDirectory / "Preferences.json", m_logger),
       m_audio(options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>()),
-      m_clips(std::make_unique<AudioClips>(m_content, m_logger)) {
+      m_clips(std::make_unique<AudioClips>(m_content, m_logger)),
+      m_renderDevice(options.renderDevice ? std::move(options.renderDevice) : std::make_unique<NullRenderDevice>()),
+      m_sprites(std::make_unique<Sprites>(m_content, m_logger)),
+      m_animations(std::make_unique<AnimationAssets>(m_content, *m_sprites, m_logger)),
+      m_fonts(std::move(options.fontFiles), m_logger),
+      m_renderer(std::make_unique<Renderer>()) {
     if (s_current) throw std::logic_error("only one engine can run at a time");
     m_logger.SetTerminal(options.terminalLog);
     m_registry.Register<AudioSource>("AudioSource");
+    m_registry.Register<Camera>("Camera");
+    m_registry.Register<SpriteRenderer>("SpriteRenderer");
+    m_registry.Register<TileLayerRenderer>("TileLayerRenderer");
+    m_registry.Register<ParticleSystem>("ParticleSystem");
+    m_registry.Register<TextRenderer>("TextRenderer");
+    m_registry.Register<SkeletonAnimation>("SkeletonAnimation");
+    m_registry.Register<Animator>("Animator");
+    m_registry.Register<Rigidbody2D>("Rigidbody2D");
+    m_registry.Register<BoxCollider2D>("BoxCollider2D");
+    m_registry.Register<PolygonCollider2D>("PolygonCollider2D");
+    m_registry.Register<DistanceJoint2D>("DistanceJoint2D");
     s_current = this;
 }
 
@@ -58,6 +89,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     while (m_fixedAccumulator + 1e-9 >= Clock::fixedDeltaTime) {
         m_fixedAccumulator -= Clock::fixedDeltaTime;
         m_world.FixedUpdate();
+        m_physics.Step(static_cast<float>(Clock::fixedDeltaTime));
     }
     c.inFixedStep = false;
     c.deltaTime = scaled;
@@ -68,6 +100,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_world.FlushDestroyed();
 
     if (m_pendingScene) LoadSceneNow(*std::exchange(m_pendingScene, std::nullopt));
+    m_renderer->Render(*m_renderDevice);
 }
 
 void Engine::RunFrames(int count, double deltaTime) {

@@ -8,7 +8,10 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RenderDevice.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,13 +20,18 @@
 
 namespace engine {
 
+class AnimationAssets;
 class AudioClips;
+class Renderer;
+class Sprites;
 
 struct EngineOptions {
     std::filesystem::path contentRoot;
     std::filesystem::path dataDirectory;
     std::uint32_t seed = 0;
     std::unique_ptr<AudioDevice> audio;  // null: a silent device that records what plays
+    std::unique_ptr<RenderDevice> renderDevice;  // null: a device that draws nothing
+    std::vector<std::filesystem::path> fontFiles = Fonts::DefaultFiles();  // the first that has a letter draws it
     bool terminalLog = true;
 };
 
@@ -32,7 +40,7 @@ struct EngineOptions {
 //
 // One frame: input and app events (from the caller); Start of new components; as many fixed
 // 0.02 s steps as are due in scaled time (none at time scale 0); Update; coroutines; LateUpdate;
-// destruction of what was destroyed; a requested scene load. Drawing follows (the caller).
+// destruction of what was destroyed; a requested scene load; drawing, through the render device.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -50,9 +58,15 @@ public:
     ComponentRegistry& registry() { return m_registry; }
     CoroutineScheduler& coroutines() { return m_coroutines; }
     World& world() { return m_world; }
+    PhysicsWorld& physics() { return m_physics; }
     Preferences& preferences() { return m_preferences; }
     AudioDevice& audio() { return *m_audio; }
     AudioClips& clips() { return *m_clips; }
+    Renderer& renderer() { return *m_renderer; }
+    RenderDevice& renderDevice() { return *m_renderDevice; }
+    Sprites& sprites() { return *m_sprites; }
+    AnimationAssets& animations() { return *m_animations; }
+    Fonts& fonts() { return m_fonts; }
     const std::filesystem::path& dataDirectory() const { return m_dataDirectory; }
 
     void RunFrame(double unscaledDeltaTime);
@@ -80,6 +94,12 @@ private:
     Preferences m_preferences;
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<AudioClips> m_clips;
+    std::unique_ptr<RenderDevice> m_renderDevice;  // before the textures: they go first
+    std::unique_ptr<Sprites> m_sprites;
+    std::unique_ptr<AnimationAssets> m_animations;  // after the sprites: its skeletons hold textures
+    Fonts m_fonts;
+    std::unique_ptr<Renderer> m_renderer;
+    PhysicsWorld m_physics{m_content, m_logger};  // outlives the objects whose bodies it holds
     CoroutineScheduler m_coroutines{m_clock};
     World m_world{m_coroutines};  // declared last: its objects go first
 

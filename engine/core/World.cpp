@@ -16,6 +16,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         parent->m_children.push_back(&created.transform);
         created.transform.m_parent = parent;
+        if (!parent->IsAlive()) MarkDestroyed(created);  // it goes with its destroyed parent
     } else {
         m_roots.push_back(&created);
     }
@@ -35,13 +36,21 @@ void World::FinishAssembly(GameObject& root) {
 
 void World::Register(Component& component) {
     m_components.push_back(&component);
+    if (!component.m_gameObject->IsAlive()) {
+        component.MarkDestroyed();  // added to a destroyed object: it goes with it, unawoken
+        return;
+    }
     m_pendingStart.push_back(&component);
     component.Refresh();
 }
 
 void World::RefreshTree(GameObject& object) {
-    // Messages may add components or children: iterate by index over a stable copy.
-    for (std::size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->Refresh();
+    // Messages may add components or children, or destroy a component (which leaves the
+    // object's list at once): go over a copy. A component added meanwhile refreshed itself.
+    std::vector<Component*> components;
+    components.reserve(object.m_components.size());
+    for (const auto& c : object.m_components) components.push_back(c.get());
+    for (Component* c : components) c->Refresh();
     const std::vector<Transform*> children = object.transform.m_children;
     for (Transform* child : children)
         if (child->IsAlive()) RefreshTree(child->gameObject());
@@ -57,6 +66,7 @@ void World::Detach(Transform& child) {
 }
 
 void World::Reparent(Transform& child, Transform* parent) {
+    if (!child.IsAlive() || (parent && !parent->IsAlive())) return;  // a destroyed object stays out of the tree
     for (const Transform* t = parent; t; t = t->m_parent)
         if (t == &child) return;  // an object cannot move under its own descendant
     Detach(child);
@@ -161,8 +171,10 @@ void World::Tear(Component& component) {
 }
 
 void World::Tear(GameObject& object) {
+    // OnDisable and OnDestroy may add components or children here: index, do not iterate.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) Tear(*object.m_components[i]);
-    for (Transform* child : object.transform.m_children) Tear(child->gameObject());
+    for (std::size_t i = 0; i < object.transform.m_children.size(); ++i)
+        Tear(object.transform.m_children[i]->gameObject());
 }
 
 void World::FlushDestroyed() {

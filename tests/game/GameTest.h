@@ -5,7 +5,7 @@
 
 #include "../EngineTest.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "game/core/GameComponents.h"
+#include "game/core/GameTypes.h"
 #include "game/core/Managers.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ protected:
     engine::Engine& game() {
         engine::Engine& e = engine();
         if (!m_registered) {
-            RegisterGameComponents(e.registry());
+            RegisterGameTypes(e);
             m_registered = true;
         }
         return e;

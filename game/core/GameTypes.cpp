@@ -1,0 +1,50 @@
+#include "game/core/GameTypes.h"
+
+#include "engine/anim/AnimationAssets.h"
+#include "engine/core/Engine.h"
+#include "game/character/AnimationEventHandler.h"
+#include "game/character/AnimationFinishDestroy.h"
+#include "game/character/MovementDustFX.h"
+#include "game/character/ParticleCleanup.h"
+#include "game/character/SpineAnimationBehavior.h"
+#include "game/character/SpineTinitAnimation.h"
+#include "game/character/StatusBar.h"
+#include "game/core/GameEvent.h"
+#include "game/core/Managers.h"
+#include "game/core/scenes/GameJumpMapScene.h"
+#include "game/core/scenes/GameScene.h"
+#include "game/core/scenes/LobbyScene.h"
+#include "game/core/scenes/MainMenuScene.h"
+#include "game/core/scenes/TitleScene.h"
+#include "game/data/Database.h"
+#include "game/showcase/ShowcaseDirector.h"
+#include "game/world/Entrance.h"
+#include "game/world/Gate.h"
+#include "game/world/Portal.h"
+
+void RegisterGameTypes(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<Managers>("Managers");
+    registry.Register<GameEventListener>("GameEventListener");
+    registry.Register<TitleScene>("TitleScene");
+    registry.Register<LobbyScene>("LobbyScene");
+    registry.Register<MainMenuScene>("MainMenuScene");
+    registry.Register<GameScene>("GameScene");
+    registry.Register<GameJumpMapScene>("GameJumpMapScene");
+    registry.Register<Database>("Database");
+
+    registry.Register<AnimationEventHandler>("AnimationEventHandler");
+    registry.Register<AnimationFinishDestroy>("AnimationFinishDestroy");
+    registry.Register<MovementDustFX>("MovementDustFX");
+    registry.Register<ParticleCleanup>("ParticleCleanup");
+    registry.Register<SpineTinitAnimation>("SpineTinitAnimation");
+    registry.Register<StatusBar>("StatusBar");
+    registry.Register<Gate>("Gate");
+    registry.Register<Portal>("Portal");
+    registry.Register<Entrance>("Entrance");
+    registry.Register<ShowcaseDirector>("ShowcaseDirector");
+
+    engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();
+    behaviours.Register<SpineAnimationBehavior>("SpineAnimationBehavior");
+    behaviours.Register<DeleteObjectOnAnimationEnd>("DeleteObjectOnAnimationEnd");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/core/EnumTypes.h"
+
+#include <string>
+#include <vector>
+
+class TableFile;
+
+struct EpsodieData {
+    std::string epsodieName;
+    std::vector<int> stageIDs;  // in play order; a position here is a run's stage index
+};
+
+struct StageData {
+    int ID = 0;
+    std::string stageName;
+    EnumTypes::RoomType stageType = EnumTypes::RoomType::Default;
+    int roomGroup = 0;   // the RoomGroupData the stage draws its room from
+    int powerPoint = 0;  // awarded when the stage is cleared
+};
+
+struct RoomGroupData {
+    std::string groupName;
+    int ID = 0;
+    std::vector<int> roomList;  // the rooms that may stand for a stage of this group
+};
+
+struct RoomData {
+    int ID = 0;  // also names the layout "Stage/Room_{ID}"
+    std::string roomName;
+    EnumTypes::Direction direction = EnumTypes::Direction::Right;  // the hero's facing on entry
+    EnumTypes::RoomType roomType = EnumTypes::RoomType::Default;    // picks the room's behaviour
+    std::string resourcePath;                                      // descriptive only
+    engine::Vec3 minCameraBoundary;                                // where the camera's centre may go
+    engine::Vec3 maxCameraBoundary;
+};
+
+// The structure of the runs: episodes of stages, each stage drawing one room from its group.
+class GSSO_StageData {
+public:
+    std::vector<EpsodieData> epsodieDataList;
+    std::vector<StageData> stageDataList;
+    std::vector<RoomGroupData> roomGroupDataList;
+    std::vector<RoomData> roomDataList;
+
+    void Load(const TableFile& file);
+
+    // First match by ID in list order; null when there is none.
+    const StageData* FindStage(int id) const;
+    const RoomGroupData* FindRoomGroup(int id) const;
+    const RoomData* FindRoom(int id) const;
+};

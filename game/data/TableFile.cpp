@@ -1,0 +1,46 @@
+#include "game/data/TableFile.h"
+
+#include "engine/core/Engine.h"
+
+#include <fstream>
+#include <sstream>
+
+std::string tablefile::Expected(std::string_view what, const TableFile::Json& found) {
+    const std::string kind = found.is_number() || found.is_boolean() || found.is_null() ? found.dump()
+                             : found.is_string()                                     ? "a string"
+                             : found.is_array()                                      ? "a list"
+                                                                                     : "an object";
+    return "expected " + std::string(what) + ", found " + kind;
+}
+
+TableFile::TableFile(std::string_view resourcePath) {
+    engine::ContentStore& content = engine::Engine::Current().content();
+    const auto file = content.Find(resourcePath, {".json"});
+    m_file = file ? file->string() : (content.root() / (std::string(resourcePath) + ".json")).string();
+    if (!file) {
+        engine::Engine::Current().logger().Error(m_file + ": no such table file");
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    m_text = text.str();
+    try {
+        m_json = Json::parse(m_text);
+    } catch (const Json::parse_error& e) {
+        // nlohmann's messages start with "[json.exception.parse_error.101] ".
+        const std::string_view what = e.what();
+        const auto bracket = what.find("] ");
+        engine::Engine::Current().logger().Error(m_file + ": not valid JSON: " +
+                                                 std::string(bracket == what.npos ? what : what.substr(bracket + 2)));
+        return;
+    }
+    if (!m_json.is_object()) {
+        engine::Engine::Current().logger().Error(m_file + ": a table file must hold one JSON object");
+        m_json = nullptr;
+    }
+}
+
+void TableFile::Error(const std::string& path, std::string_view problem) const {
+    engine::Engine::Current().logger().Error(m_file + ": field '" + path + "': " + std::string(problem));
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/core/EnumTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The names an enumeration is written with in the tables. Enumerations of the game's own
+// records add their overload beside the record (found when the record's file is read).
+constexpr std::span<const std::string_view> NamesOf(EnumTypes::RoomType) { return EnumTypes::kRoomTypeNames; }
+constexpr std::span<const std::string_view> NamesOf(EnumTypes::Direction) { return EnumTypes::kDirectionNames; }
+constexpr std::span<const std::string_view> NamesOf(EnumTypes::ECurrencyType) { return EnumTypes::kCurrencyTypeNames; }
+constexpr std::span<const std::string_view> NamesOf(EnumTypes::AttackMotionTypes) {
+    return EnumTypes::kAttackMotionTypeNames;
+}
+
+// One authored table file under the content folder ("Data/StageData" -> Data/StageData.json),
+// read into records field by field. Each record type lists its fields once, in an overload
+// VisitFields(record, field) that calls field("key", member) for every field in file order.
+// Values are whole numbers, numbers, booleans, strings, [x, y, z] vectors, enumeration names,
+// lists, objects keyed by enumeration names, and records.
+//
+// A problem never stops a load: a missing or malformed file reads as empty, and a field that
+// is missing, unknown or of the wrong type keeps its default; each is reported once with the
+// file and the field's path ("stageDataList[3].roomGroup"), and everything else still loads.
+class TableFile {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit TableFile(std::string_view resourcePath);
+
+    explicit operator bool() const { return m_json.is_object(); }
+    const std::string& text() const { return m_text; }
+    const Json& json() const { return m_json; }
+
+    // The whole file as the fields of `table`.
+    template <class Table>
+    void Read(Table& table) const {
+        if (*this) Take(m_json, table, "");
+    }
+
+    // `json` into `value`; `path` names the value in reports.
+    template <class T>
+    void Take(const Json& json, T& value, const std::string& path) const;
+
+    void Error(const std::string& path, std::string_view problem) const;
+
+private:
+    template <class Record>
+    void TakeFields(const Json& json, Record& record, const std::string& path) const;
+    template <class E>
+    std::optional<E> FromName(const Json& json, const std::string& path) const;
+
+    std::string m_file;  // as shown in reports
+    std::string m_text;
+    Json m_json;
+};
+
+namespace tablefile {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsEnumMap : std::false_type {};
+template <class K, class V>
+struct IsEnumMap<std::map<K, V>> : std::is_enum<K> {};
+
+inline std::string Join(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+// "expected a whole number, found 2.5", "expected a list, found a string"
+std::string Expected(std::string_view what, const TableFile::Json& found);
+
+}  // namespace tablefile
+
+template <class T>
+void TableFile::Take(const Json& json, T& value, const std::string& path) const {
+    using tablefile::Expected;
+    if constexpr (std::is_same_v<T, int>) {
+        const bool fits = json.is_number_unsigned()
+                              ? std::in_range<int>(json.get<std::uint64_t>())
+                              : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
+        if (!fits) return Error(path, Expected("a whole number", json));
+        value = json.get<int>();
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!json.is_number()) return Error(path, Expected("a number", json));
+        value = json.get<float>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return Error(path, Expected("true or false", json));
+        value = json.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return Error(path, Expected("a string", json));
+        value = json.get<std::string>();
+    } else if constexpr (std::is_same_v<T, engine::Vec3>) {
+        const bool numbers = json.is_array() && (json.size() == 2 || json.size() == 3) &&
+                             std::all_of(json.begin(), json.end(), [](const Json& n) { return n.is_number(); });
+        if (!numbers) return Error(path, "expected [x, y, z]");
+        value = {json[0].get<float>(), json[1].get<float>(), json.size() > 2 ? json[2].get<float>() : 0.0f};
+    } else if constexpr (std::is_enum_v<T>) {
+        if (const auto parsed = FromName<T>(json, path)) value = *parsed;
+    } else if constexpr (tablefile::IsVector<T>::value) {
+        if (!json.is_array()) return Error(path, Expected("a list", json));
+        T items(json.size());
+        for (std::size_t i = 0; i < items.size(); ++i) Take(json[i], items[i], path + "[" + std::to_string(i) + "]");
+        value = std::move(items);
+    } else if constexpr (tablefile::IsEnumMap<T>::value) {
+        if (!json.is_object()) return Error(path, Expected("an object", json));
+        T entries;
+        for (const auto& [key, item] : json.items()) {
+            const std::string at = tablefile::Join(path, key);
+            if (const auto parsed = FromName<typename T::key_type>(Json(key), at)) Take(item, entries[*parsed], at);
+        }
+        value = std::move(entries);
+    } else {
+        TakeFields(json, value, path);
+    }
+}
+
+template <class Record>
+void TableFile::TakeFields(const Json& json, Record& record, const std::string& path) const {
+    if (!json.is_object()) return Error(path, tablefile::Expected("an object", json));
+    std::vector<std::string_view> known;
+    VisitFields(record, [&](std::string_view key, auto& member) {
+        known.push_back(key);
+        const std::string at = tablefile::Join(path, key);
+        if (const auto it = json.find(key); it != json.end())
+            Take(*it, member, at);
+        else
+            Error(at, "missing");
+    });
+    for (const auto& [key, item] : json.items())
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            Error(tablefile::Join(path, key), "unknown field");
+}
+
+template <class E>
+std::optional<E> TableFile::FromName(const Json& json, const std::string& path) const {
+    const auto names = NamesOf(E{});
+    std::string choices;
+    for (std::string_view name : names) choices += (choices.empty() ? "" : ", ") + std::string(name);
+    if (!json.is_string()) {
+        Error(path, tablefile::Expected("one of " + choices, json));
+        return std::nullopt;
+    }
+    const std::string& text = json.get_ref<const std::string&>();
+    const auto it = std::find(names.begin(), names.end(), text);
+    if (it != names.end()) return static_cast<E>(it - names.begin());
+    Error(path, "\"" + text + "\" is not one of " + choices);
+    return std::nullopt;
+}

@@ -1,0 +1,86 @@
+#include "../GameTest.h"
+
+#include "game/data/Database.h"
+
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+GSSO_GameData ThreeUpgrades() {
+    GSSO_GameData data;
+    data.UpgradeCosts = {{100, 10, 0}, {200, 20, 1}, {300, 30, 2}};
+    return data;
+}
+
+GSSO_CharacterData ThreeLevels() {
+    GSSO_CharacterData data;
+    for (int level = 1; level <= 3; ++level)
+        data.KnightStatDatas.push_back({.LevelName = "LV - " + std::to_string(level), .Health = 100 * level});
+    return data;
+}
+
+TEST(TableLookupTest, PerLevelRowsStartAtLevelOneAndLevelsBeyondTheTableGiveItsLastRow) {
+    const GSSO_GameData game = ThreeUpgrades();
+    const GSSO_CharacterData hero = ThreeLevels();
+    for (const auto& [level, row] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 2}, {100, 2}}) {
+        EXPECT_EQ(&game.GetUpgradeCost(level), &game.UpgradeCosts[row]) << level;
+        EXPECT_EQ(&hero.GetCharacterStatData(level), &hero.KnightStatDatas[row]) << level;
+    }
+    EXPECT_EQ(game.MaxLevel(), 3);
+    for (int level : {0, -1}) {
+        EXPECT_THROW(game.GetUpgradeCost(level), std::invalid_argument) << level;
+        EXPECT_THROW(hero.GetCharacterStatData(level), std::invalid_argument) << level;
+    }
+}
+
+TEST_F(GameTest, TheTopUpgradeIsOneLevelAboveTheCostsAndTheTopStatIsTheLastRow) {
+    StartIn("TitleScene");
+    const GSSO_GameData game = ThreeUpgrades();
+    const GSSO_CharacterData hero = ThreeLevels();
+    using Case = std::tuple<int, bool, bool>;  // hero level, IsMaxUpgrade, IsMaxStat
+    for (const auto& [level, maxUpgrade, maxStat] :
+         std::vector<Case>{{1, false, false}, {2, false, false}, {3, false, true}, {4, true, true}}) {
+        Managers::Game()->SetCharacterLevel(level);
+        EXPECT_EQ(game.IsMaxUpgrade(), maxUpgrade) << level;
+        EXPECT_EQ(hero.IsMaxStat(), maxStat) << level;
+    }
+}
+
+TEST(TableLookupTest, LookupsTakeTheFirstMatchInListOrderAndGiveNullForNone) {
+    GSSO_StageData stages;
+    stages.stageDataList = {{.ID = 7, .stageName = "first"}, {.ID = 7, .stageName = "second"}};
+    stages.roomGroupDataList = {{.groupName = "A", .ID = 1, .roomList = {5}},
+                                {.groupName = "B", .ID = 2, .roomList = {5}}};
+    stages.roomDataList = {{.ID = 5, .roomName = "first"}, {.ID = 5, .roomName = "second"}};
+    EXPECT_EQ(stages.FindStage(7)->stageName, "first");
+    EXPECT_EQ(stages.FindRoomGroup(2)->groupName, "B");
+    EXPECT_EQ(stages.FindRoom(5)->roomName, "first");
+    EXPECT_EQ(stages.FindStage(8), nullptr);
+    EXPECT_EQ(stages.FindRoomGroup(3), nullptr);
+    EXPECT_EQ(stages.FindRoom(6), nullptr);
+
+    GSSO_SkillData skills;
+    skills.skillDataList = {{.SkillName = "Sting Dash", .ID = 101}};
+    EXPECT_EQ(skills.FindSkill(101)->SkillName, "Sting Dash");
+    EXPECT_EQ(skills.FindSkill(102), nullptr);
+
+    AttackColliderAsset attacks;
+    attacks.AttackColliders[EnumTypes::AttackMotionTypes::GroundAttack] = {{0.75f, 0.75f, 0}, {1.5f, 1.3f, 0}};
+    EXPECT_EQ(attacks.FindAttack(EnumTypes::AttackMotionTypes::GroundAttack)->ColliderSize.x, 1.5f);
+    EXPECT_EQ(attacks.FindAttack(EnumTypes::AttackMotionTypes::JumpAttack), nullptr);
+}
+
+TEST(TableLookupTest, AMonsterRowIsFoundByKindAndByItsLevelReadAsAWholeNumber) {
+    GSSO_MonsterData monsters;
+    monsters.MonsterDatas = {{.ID = 1, .Type = 1, .Level = "1"}, {.ID = 2, .Type = 2, .Level = "2"},
+                             {.ID = 3, .Type = 1, .Level = "two"}, {.ID = 4, .Type = 1, .Level = "2 "},
+                             {.ID = 5, .Type = 1, .Level = "02"}, {.ID = 6, .Type = 1, .Level = "2"}};
+    EXPECT_EQ(monsters.FindMonster(1, 1)->ID, 1);
+    EXPECT_EQ(monsters.FindMonster(1, 2)->ID, 5);  // "two" and "2 " are no levels
+    EXPECT_EQ(monsters.FindMonster(2, 2)->ID, 2);
+    EXPECT_EQ(monsters.FindMonster(2, 1), nullptr);
+    EXPECT_EQ(monsters.FindMonster(3, 1), nullptr);
+}
+
+}  // namespace
