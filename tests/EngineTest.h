@@ -13,10 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace enginetest {
@@ -80,7 +84,9 @@ public:
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)"); }
+    void OnApplicationPause(bool paused) override {
+        Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 
 private:
@@ -110,10 +116,19 @@ protected:
 
     virtual std::filesystem::path ContentRoot() { return contentDir(); }
 
+    // What every test engine runs with: this test's folders, seed 1, silent devices, no terminal.
+    engine::EngineOptions Options() {
+        engine::EngineOptions options;  // not designated: the engine may grow options
+        options.contentRoot = ContentRoot();
+        options.dataDirectory = dataDir();
+        options.seed = 1;
+        options.terminalLog = false;
+        return options;
+    }
+
     engine::Engine& engine() {
         if (!m_engine) {
-            m_engine = std::make_unique<engine::Engine>(engine::EngineOptions{
-                .contentRoot = ContentRoot(), .dataDirectory = dataDir(), .seed = 1, .audio = nullptr, .terminalLog = false});
+            m_engine = std::make_unique<engine::Engine>(Options());
             m_engine->logger().SetCapture(true);
             m_engine->registry().Register<Recorder>("Recorder");
         }
@@ -146,7 +161,7 @@ protected:
     std::vector<std::string> Recorded(std::initializer_list<std::string_view> kinds) const {
         std::vector<std::string> kept;
         for (const std::string& m : enginetest::RecordedMessages()) {
-            const std::string_view kind = std::string_view(m).substr(m.find('.') + 1);
+            const std::string_view kind = std::string_view(m).substr(m.rfind('.') + 1);
             for (std::string_view k : kinds)
                 if (kind == k) kept.push_back(m);
         }

@@ -1,0 +1,205 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+namespace {
+
+PhysicsWorld& Physics() { return Engine::Current().physics(); }
+
+// Placements closer than this are the same one: a child's placement under its body, computed
+// through the world, wobbles in the last bits as the body moves.
+constexpr float kSamePlacement = 1e-4f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float SignedArea(std::span<const Vec2> points) {
+    float twice = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) twice += Cross(points[i], points[(i + 1) % points.size()]);
+    return twice / 2;
+}
+
+// For a counter-clockwise outline.
+bool IsConvex(std::span<const Vec2> points) {
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = points[(i + n - 1) % n], b = points[i], c = points[(i + 1) % n];
+        if (Cross(b - a, c - b) < 0) return false;
+    }
+    return true;
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+}
+
+// Box2D takes convex polygons of at most 8 corners: the outline itself when it is one,
+// otherwise the triangles of an ear-clipping pass.
+std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> points) {
+    if (points.size() < 3) return {};
+    if (SignedArea(points) < 0) std::reverse(points.begin(), points.end());
+    if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) return {points};
+    std::vector<std::vector<Vec2>> triangles;
+    while (points.size() > 3) {
+        const std::size_t n = points.size();
+        std::size_t ear = n;
+        bool flat = false;
+        for (std::size_t i = 0; i < n && ear == n; ++i) {
+            const Vec2 a = points[(i + n - 1) % n], b = points[i], c = points[(i + 1) % n];
+            const float turn = Cross(b - a, c - b);
+            if (turn == 0) {  // a corner on a straight edge: drop it
+                ear = i;
+                flat = true;
+            } else if (turn > 0 && std::none_of(points.begin(), points.end(), [&](Vec2 p) {
+                           return p != a && p != b && p != c && InTriangle(p, a, b, c);
+                       })) {
+                ear = i;
+            }
+        }
+        if (ear == n) break;  // not a simple polygon: keep what was found
+        if (!flat) triangles.push_back({points[(ear + n - 1) % n], points[ear], points[(ear + 1) % n]});
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(ear));
+    }
+    if (points.size() == 3 && SignedArea(points) > 0) triangles.push_back(std::move(points));
+    return triangles;
+}
+
+// Box2D rejects (asserts on) a polygon whose corners weld together or that has no area.
+bool Buildable(std::span<const b2Vec2> vertices) {
+    constexpr float weld = 0.5f * b2_linearSlop;
+    int distinct = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        if (std::none_of(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const b2Vec2& v) { return b2DistanceSquared(v, vertices[i]) < weld * weld; }))
+            ++distinct;
+    float twice = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) twice += b2Cross(vertices[i], vertices[(i + 1) % vertices.size()]);
+    return distinct >= 3 && std::abs(twice) / 2 >= b2_linearSlop * b2_linearSlop;
+}
+
+}  // namespace
+
+void Collider2D::SetTrigger(bool trigger) {
+    m_isTrigger = trigger;
+    Rebuild();
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+    m_offset = offset;
+    Rebuild();
+}
+
+void Collider2D::ReadFields(const TemplateFields& fields) {
+    fields.Read("isTrigger", m_isTrigger);
+    fields.Read("offset", m_offset);
+    fields.Read("friction", m_friction);
+}
+
+void Collider2D::OnEnable() {
+    Physics().Add(*this);
+    m_registered = true;
+    Attach();
+}
+
+void Collider2D::OnDisable() {
+    Release();
+    PhysicsWorld& physics = Physics();
+    physics.Remove(*this);
+    m_registered = false;
+    physics.DeliverContacts();
+}
+
+void Collider2D::Rebuild() {
+    if (!m_registered) return;
+    Release();
+    if (IsAlive() && isActiveAndEnabled()) Attach();
+}
+
+void Collider2D::Reattach() {
+    if (m_registered && gameObject().GetComponentInParent<Rigidbody2D>() != m_rigidbody) Rebuild();
+}
+
+void Collider2D::Attach() {
+    m_rigidbody = gameObject().GetComponentInParent<Rigidbody2D>();
+    if (m_rigidbody) {
+        m_body = &m_rigidbody->Body();
+    } else {
+        // A trigger of its own moves (with its object) as a dynamic body without gravity, so
+        // that it reports against kinematic bodies too; sensors never push it.
+        b2BodyDef def;
+        def.type = m_isTrigger ? b2_dynamicBody : b2_staticBody;
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        m_body = Physics().box2d().CreateBody(&def);
+        m_ownPose.Place(*m_body, transform());
+    }
+    m_placement = CurrentPlacement();
+
+    std::vector<Vec2> outline;
+    Outline(outline);
+    for (Vec2& p : outline) p = p + m_offset;
+    for (const std::vector<Vec2>& piece : ConvexPieces(std::move(outline))) {
+        b2Vec2 vertices[b2_maxPolygonVertices];
+        const Placement& m = m_placement;
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            vertices[i] = {m.a * piece[i].x + m.b * piece[i].y + m.tx, m.c * piece[i].x + m.d * piece[i].y + m.ty};
+        const std::span<const b2Vec2> corners(vertices, piece.size());
+        if (!Buildable(corners)) continue;
+        b2PolygonShape shape;
+        shape.Set(vertices, static_cast<int32>(piece.size()));
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 1;
+        def.friction = m_friction;
+        def.isSensor = m_isTrigger;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+        m_fixtures.push_back(m_body->CreateFixture(&def));
+    }
+    if (m_rigidbody) m_rigidbody->ApplySettings();
+}
+
+void Collider2D::Release() {
+    if (!m_body) return;
+    if (m_rigidbody) {
+        for (b2Fixture* fixture : m_fixtures) m_body->DestroyFixture(fixture);
+        if (m_rigidbody->IsAlive()) m_rigidbody->ApplySettings();
+    } else {
+        Physics().box2d().DestroyBody(m_body);
+    }
+    m_fixtures.clear();
+    m_body = nullptr;
+    m_rigidbody = nullptr;
+}
+
+void Collider2D::Follow() {
+    if (!m_body) return;
+    if (!m_rigidbody) m_ownPose.Follow(*m_body, transform());
+    const Placement now = CurrentPlacement();
+    const Placement& was = m_placement;
+    const float change = std::max({std::abs(now.a - was.a), std::abs(now.b - was.b), std::abs(now.c - was.c),
+                                   std::abs(now.d - was.d), std::abs(now.tx - was.tx), std::abs(now.ty - was.ty)});
+    if (change > kSamePlacement) Rebuild();
+}
+
+Collider2D::Placement Collider2D::CurrentPlacement() const {
+    const Transform& t = transform();
+    const Vec3 o = t.TransformPoint({}), x = t.TransformPoint({1, 0, 0}), y = t.TransformPoint({0, 1, 0});
+    const b2Transform& body = m_body->GetTransform();
+    const b2Vec2 ex = b2MulT(body.q, b2Vec2(x.x - o.x, x.y - o.y));
+    const b2Vec2 ey = b2MulT(body.q, b2Vec2(y.x - o.x, y.y - o.y));
+    const b2Vec2 origin = b2MulT(body, b2Vec2(o.x, o.y));
+    return {ex.x, ey.x, ex.y, ey.y, origin.x, origin.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/Camera.h"
+
+#include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Camera* Camera::main() { return Engine::Current().renderer().mainCamera(); }
+
+AxisMapping Camera::WorldToReference() const {
+    const float pixelsPerUnit = ScreenLayout::kReferenceHeight / (2 * orthographicSize);
+    const Vec3 centre = transform().position();
+    return {{pixelsPerUnit, -pixelsPerUnit},
+            {ScreenLayout::kReferenceWidth / 2 - centre.x * pixelsPerUnit,
+             ScreenLayout::kReferenceHeight / 2 + centre.y * pixelsPerUnit}};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world, const ScreenLayout& layout) const {
+    return layout.ReferenceToScreen(WorldToReference().Apply(world.xy()));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen, const ScreenLayout& layout) const {
+    const Vec2 world = WorldToReference().Invert(layout.ScreenToReference(screen));
+    return {world.x, world.y, transform().position().z};
+}
+
+WorldRect Camera::view() const {
+    const AxisMapping toReference = WorldToReference();
+    const Vec2 topLeft = toReference.Invert({0, 0});
+    const Vec2 bottomRight = toReference.Invert({ScreenLayout::kReferenceWidth, ScreenLayout::kReferenceHeight});
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+void Camera::ReadFields(const TemplateFields& fields) {
+    fields.Read("orthographicSize", orthographicSize);
+    fields.Read("backgroundColor", backgroundColor);
+}
+
+void Camera::OnEnable() { Engine::Current().renderer().AddCamera(*this); }
+
+void Camera::OnDisable() { Engine::Current().renderer().RemoveCamera(*this); }
+
+}  // namespace engine

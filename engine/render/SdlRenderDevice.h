@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Draws frames with an SDL renderer: into a window, or (offscreen) with SDL's software
+// renderer into an image in memory, which needs no video driver at all.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // Draws into the window with the renderer SDL picks for it. With keepLastFrame each frame
+    // is read back before it is shown, so that it can be saved. Null (with SDL's reason) when
+    // the window has no renderer.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, bool keepLastFrame, std::string& problem);
+    // Draws into an image of this size.
+    static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height, std::string& problem);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    bool draws() const override { return true; }
+    int width() const override;
+    int height() const override;
+    void DrawFrame(const DrawList& sortedItems, const FrameView& view) override;
+
+    // The last frame drawn (pixels in SDL_PIXELFORMAT_ARGB8888); null before the first, and
+    // always null for a window that does not keep its frames.
+    const SDL_Surface* lastFrame() const { return m_drawn ? m_frame : nullptr; }
+    // Writes the last frame as a PNG file; false with the reason.
+    bool SaveLastFrame(const std::filesystem::path& file, std::string& problem) const;
+
+private:
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed);
+    SDL_Texture* DeviceCopy(const Texture& texture);
+    void ReadBack();
+
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_frame;  // offscreen: the picture itself; windowed: the copy read back (or null)
+    bool m_windowed;
+    bool m_drawn = false;
+    // Device copies of textures may outlive the device; they look here before freeing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::vector<SDL_Vertex> m_vertices;  // the frame's vertices in window pixels
+    std::vector<char> m_opaque;          // per item: drawn without blending
+    std::vector<int> m_batch;            // the indices of one run of items drawn alike
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/Sprites.h"
+
+#include "engine/content/ContentStore.h"
+#include "engine/content/JsonMath.h"
+#include "engine/core/Logger.h"
+#include "engine/render/SurfaceTexture.h"
+
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kPlaceholderSize = 64;
+constexpr std::uint32_t kMagenta = 0xFFFF00FF;
+
+// Cairo's pixels have their colour multiplied by alpha; ours are straight.
+std::uint32_t Unpremultiply(std::uint32_t pixel) {
+    const std::uint32_t a = pixel >> 24;
+    if (a == 0 || a == 255) return a == 0 ? 0 : pixel;
+    auto channel = [&](int shift) {
+        const std::uint32_t c = (pixel >> shift) & 0xFF;
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+    };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+std::shared_ptr<const Texture> RasteriseSvg(const std::string& name, const std::string& file, std::string& problem) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!handle) {
+        problem = error ? error->message : "unreadable";
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    double w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w < 1 || h < 1) {
+        g_object_unref(handle);
+        problem = "the image has no size in pixels (give the <svg> element a width and a height)";
+        return nullptr;
+    }
+    const int width = static_cast<int>(std::ceil(w));
+    const int height = static_cast<int>(std::ceil(h));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, w, h};
+    const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
+    cairo_destroy(cairo);
+    g_object_unref(handle);
+    std::shared_ptr<const Texture> texture;
+    if (drawn) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
+        }
+        texture = std::make_shared<const Texture>(name, width, height, std::move(pixels));
+    } else {
+        problem = error ? error->message : "cannot draw it";
+        if (error) g_error_free(error);
+    }
+    cairo_surface_destroy(surface);
+    return texture;
+}
+
+std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& file, std::string& problem) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    auto texture = loaded ? TextureFromSurface(name, loaded) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!texture) problem = IMG_GetError();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> Sprites::LoadTexture(std::string_view resourcePath) {
+    if (auto it = m_textures.find(resourcePath); it != m_textures.end()) return it->second;
+    const std::string path(resourcePath);
+    std::shared_ptr<const Texture> texture;
+    std::string problem = "no such image (looked for " + (m_content.root() / path).string() + ".svg or .png)";
+    if (const auto file = m_content.Find(path, {".svg", ".png"})) {
+        texture = file->extension() == ".svg" ? RasteriseSvg(path, file->string(), problem)
+                                              : DecodePng(path, file->string(), problem);
+        if (!texture) problem = file->string() + ": " + problem;
+    }
+    if (!texture) {
+        m_log.Error("image \"" + path + "\": " + problem);
+        texture = std::make_shared<const Texture>(
+            path, kPlaceholderSize, kPlaceholderSize,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(kPlaceholderSize) * kPlaceholderSize, kMagenta));
+    }
+    m_textures.emplace(path, texture);
+    return texture;
+}
+
+Sprite Sprites::Load(std::string_view resourcePath) {
+    if (auto it = m_sprites.find(resourcePath); it != m_sprites.end()) return it->second;
+    Sprite sprite = Sprite::Whole(LoadTexture(resourcePath));
+    if (const auto settings = m_content.LoadTemplate(resourcePath)) {
+        const nlohmann::json& json = settings->json;
+        try {
+            sprite.pixelsPerUnit = json.value("pixelsPerUnit", sprite.pixelsPerUnit);
+            if (json.contains("pivot")) sprite.pivot = json.at("pivot").get<Vec2>();
+            if (json.contains("border")) {
+                const auto& b = json.at("border");
+                sprite.border = {detail::Element(b, 0), detail::Element(b, 1), detail::Element(b, 2),
+                                 detail::Element(b, 3)};
+            }
+            if (sprite.pixelsPerUnit <= 0) throw std::invalid_argument("pixelsPerUnit must be above 0");
+        } catch (const std::exception& e) {
+            m_log.Error(settings->file.string() + ": sprite settings: " + e.what());
+            sprite = Sprite::Whole(sprite.texture);
+        }
+    }
+    m_sprites.emplace(std::string(resourcePath), sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Material> Sprites::LoadMaterial(std::string_view resourcePath) {
+    if (auto it = m_materials.find(resourcePath); it != m_materials.end()) return it->second;
+    std::shared_ptr<Material> material;
+    if (const auto file = m_content.LoadTemplate(resourcePath)) {
+        material = std::make_shared<Material>();
+        material->name = file->file.stem().string();
+        try {
+            if (file->json.contains("texture"))
+                material->mainTexture = LoadTexture(file->json.at("texture").get<std::string>());
+            if (file->json.contains("offset")) material->mainTextureOffset = file->json.at("offset").get<Vec2>();
+        } catch (const nlohmann::json::exception& e) {
+            m_log.Error(file->file.string() + ": material: " + e.what());
+        }
+    } else {
+        m_log.Error("no material \"" + std::string(resourcePath) + "\" (looked for " +
+                    (m_content.root() / resourcePath).string() + ".json)");
+    }
+    m_materials.emplace(std::string(resourcePath), material);
+    return material;
+}
+
+std::shared_ptr<Material> Sprites::CopyMaterial(std::string_view resourcePath) {
+    const auto shared = LoadMaterial(resourcePath);
+    return shared ? std::make_shared<Material>(*shared) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/JsonEnum.h"
+
+#include <cmath>
+
+namespace engine {
+
+void from_json(const nlohmann::json& j, TextAlignment& alignment) {
+    static constexpr std::pair<TextAlignment, const char*> names[] = {
+        {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"}};
+    EnumFromJson(j, alignment, names);
+}
+
+const Texture* TextRenderer::texture() const {
+    const int pixels = static_cast<int>(std::lround(fontSize * kPixelsPerUnit));
+    if (text != m_shownText || pixels != m_shownPixels) {
+        m_shownText = text;
+        m_shownPixels = pixels;
+        m_texture = Engine::Current().fonts().Render(text, pixels);
+    }
+    return m_texture.get();
+}
+
+void TextRenderer::Draw(DrawList& list) const {
+    const Texture* shown = texture();
+    if (!shown) return;
+    const Vec2 size{static_cast<float>(shown->width()) / kPixelsPerUnit,
+                    static_cast<float>(shown->height()) / kPixelsPerUnit};
+    const float left = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? -size.x / 2 : -size.x;
+    list.AddQuad(key(), shown, frame().Quad({left, -size.y / 2}, {left + size.x, size.y / 2}), {0, 0}, {1, 1}, color);
+}
+
+void TextRenderer::ReadFields(const TemplateFields& fields) {
+    Drawable::ReadFields(fields);
+    fields.Read("text", text);
+    fields.Read("color", color);
+    fields.Read("fontSize", fontSize);
+    fields.Read("alignment", alignment);
+}
+
+}  // namespace engine

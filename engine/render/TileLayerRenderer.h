@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A grid of tiles cut from one tileset image. The tileset is cut into tileWidth x tileHeight
+// pixel tiles numbered from 0, left to right and then top to bottom. The grid hangs from the
+// transform: cell (0, 0) is the top-left one, columns go right and rows go down, each cell
+// cellSize world units; -1 is an empty cell.
+//
+// Its material may be replaced (a room takes the look of its episode): the material's image,
+// when it has one, is cut in place of the tileset, and its offset scrolls each tile's image
+// within the tile.
+class TileLayerRenderer final : public Drawable {
+public:
+    static constexpr int kEmpty = -1;
+
+    std::shared_ptr<const Texture> tileset;
+    int tileWidth = 0;  // pixels
+    int tileHeight = 0;
+    Vec2 cellSize{1, 1};  // world units
+    Color color;
+    std::shared_ptr<Material> material;
+
+    void SetTiles(int columns, int rows, std::vector<int> tiles);  // row by row, from the top
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+    int GetTile(int column, int row) const;
+
+    void Draw(DrawList& list) const override;
+    // Fields: "tileset" (resource path), "tileWidth", "tileHeight", "cellSize", "color",
+    // "material" (resource path), "columns", "rows", "tiles" (columns x rows numbers), and
+    // the sorting fields.
+    void ReadFields(const TemplateFields& fields) override;
+
+private:
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<int> m_tiles;
+};
+
+}  // namespace engine

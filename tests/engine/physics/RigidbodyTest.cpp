@@ -1,0 +1,149 @@
+// Rigid bodies: forces, frozen axes, rest, teleports through the transform, mirrored shapes.
+
+#include "tests/engine/physics/PhysicsTest.h"
+
+#include "engine/physics/Physics2D.h"
+
+#include <array>
+
+using engine::ForceMode2D;
+using engine::RigidbodyConstraints2D;
+using engine::RigidbodyType2D;
+using engine::Vec2;
+
+using PhysicsBodies = PhysicsTest;
+
+TEST_F(PhysicsBodies, AForceActsForOneStepAndAnImpulseAtOnce) {
+    auto& body = *Box("Egg", {.body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
+    body.SetMass(2);
+    body.AddForce({500, 0}, ForceMode2D::Force);
+    EXPECT_EQ(body.velocity().x, 0);
+    Step();
+    EXPECT_NEAR(body.velocity().x, 500 * 0.02f / 2, 1e-4);  // force x step time / mass
+    Step();
+    EXPECT_NEAR(body.velocity().x, 5, 1e-4);  // and not again
+
+    body.AddForce({-20, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.velocity().x, 5 - 20 / 2.0f, 1e-4);
+
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    body.AddForce({1000, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.velocity().x, -5, 1e-4);  // forces move dynamic bodies only
+}
+
+TEST_F(PhysicsBodies, AFrozenAxisHoldsItsCoordinateButFollowsATransformMove) {
+    struct Case {
+        const char* what;
+        RigidbodyConstraints2D constraints;
+        bool xMoves, yMoves;
+    };
+    const Case cases[] = {
+        {"x frozen", RigidbodyConstraints2D::FreezePositionX, false, true},
+        {"y frozen", RigidbodyConstraints2D::FreezePositionY, true, false},
+        {"both frozen", RigidbodyConstraints2D::FreezePosition, false, false},
+        {"rotation only", RigidbodyConstraints2D::FreezeRotation, true, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const float x0 = 10.0f * static_cast<float>(i);
+        auto& body =
+            *Box("Hero" + std::to_string(i), {.position = {x0, 0}, .body = RigidbodyType2D::Dynamic, .gravityScale = 1})
+                 .GetComponent<engine::Rigidbody2D>();
+        body.SetConstraints(c.constraints);
+        body.SetVelocity({3, 0});
+        Step(10);
+        const engine::Vec3 at = body.transform().position();
+        EXPECT_EQ(at.x != x0, c.xMoves);
+        EXPECT_EQ(at.y != 0, c.yMoves);
+        EXPECT_EQ(body.velocity().x != 0, c.xMoves);
+
+        MoveTo(body.gameObject(), x0 + 1, 5);
+        Step();
+        const engine::Vec3 moved = body.transform().position();
+        if (!c.xMoves) {
+            EXPECT_EQ(moved.x, x0 + 1);
+        }
+        if (!c.yMoves) {
+            EXPECT_EQ(moved.y, 5);
+        }
+        EXPECT_EQ(body.transform().rotation(), 0);
+    }
+}
+
+TEST_F(PhysicsBodies, ABodyStandingOnSomethingHasAVerticalVelocityOfExactlyZero) {
+    auto& body = *Box("Slime", {.position = {0, 3}, .size = {1, 0.8f}, .body = RigidbodyType2D::Dynamic,
+                               .gravityScale = 1})
+                      .GetComponent<engine::Rigidbody2D>();
+    Box("Ground", {.position = {0, 0}, .size = {40, 1}});
+    Step(10);
+    EXPECT_LT(body.velocity().y, 0);  // falling
+    Step(40);
+    // Walking by transform, as the monsters do, the body stays awake; every step reads 0.
+    for (int i = 0; i < 100; ++i) {
+        const engine::Vec3 p = body.transform().position();
+        MoveTo(body.gameObject(), p.x + 0.05f, p.y);
+        Step();
+        ASSERT_EQ(body.velocity().y, 0.0f) << "step " << i;
+    }
+    EXPECT_NEAR(body.transform().position().y, 0.5f + 0.4f + 0.015f, 0.005f);
+}
+
+TEST_F(PhysicsBodies, ABodyFollowsItsTransformWhenGameCodeMovesItAndKeepsItsVelocity) {
+    auto& body = *Box("Spore", {.body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
+    body.SetVelocity({2, 0});
+    Step(5);
+    EXPECT_NEAR(body.transform().position().x, 0.2f, 1e-4);
+
+    // Moved under a parent that is itself elsewhere: the world position is what counts.
+    engine::GameObject& room = Create("Room");
+    room.transform.localPosition = {100, 0, 0};
+    body.transform().SetParent(&room.transform);
+    MoveTo(body.gameObject(), 50, 10);
+    Step(5);
+    EXPECT_NEAR(body.transform().position().x, 50.2f, 1e-4);
+    EXPECT_NEAR(body.transform().position().y, 10, 1e-4);
+    EXPECT_NEAR(body.velocity().x, 2, 1e-6);
+
+    std::array<engine::RaycastHit2D, 1> hit;
+    ASSERT_EQ(engine::Physics2D::Raycast({50.2f, 0}, {0, 1}, 20, engine::LayerMask::Everything(), hit), 1);
+    EXPECT_NEAR(hit[0].distance, 9.5f, 1e-3);
+}
+
+TEST_F(PhysicsBodies, ANegativeScaleMirrorsTheShape) {
+    struct Case {
+        const char* what;
+        bool onParent;  // the scale on a parent, or on the collider's own object
+        bool withBody;
+    };
+    const Case cases[] = {
+        {"own scale, static collider", false, false},
+        {"parent's scale, static collider", true, false},
+        {"own scale, on a rigidbody", false, true},
+        {"parent's scale, child of a rigidbody", true, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const float y = 10.0f * static_cast<float>(i);
+        engine::GameObject& hero = Create("Hero" + std::to_string(i));
+        hero.transform.localPosition = {0, y, 0};
+        if (c.withBody) hero.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+        engine::BoxCollider2D& weapon =
+            c.onParent ? Box("Weapon" + std::to_string(i), {}, &hero) : hero.AddComponent<engine::BoxCollider2D>();
+        weapon.SetOffset({1, 0});
+        weapon.SetSize({0.5f, 0.5f});
+        auto nearestX = [&](Vec2 from, Vec2 direction) {
+            std::array<engine::RaycastHit2D, 1> hit{};
+            const int n = engine::Physics2D::Raycast(from, direction, 10, engine::LayerMask::Everything(), hit);
+            return n ? hit[0].point.x : 99.0f;
+        };
+        Step();
+        EXPECT_NEAR(nearestX({5, y}, {-1, 0}), 1.25f, 1e-4);
+
+        hero.transform.localScale = {-1, 1, 1};
+        Step();
+        EXPECT_NEAR(nearestX({-5, y}, {1, 0}), -1.25f, 1e-4);
+        EXPECT_NEAR(nearestX({5, y}, {-1, 0}), -0.75f, 1e-4);
+    }
+}
