@@ -5,8 +5,6 @@
 #include "game/core/Managers.h"
 #include "game/core/Tag.h"
 
-#include <cmath>
-
 namespace {
 // How close the hero must stand to the arrival gate's centre to have arrived.
 constexpr float kArrivalDistance = 0.3f;
@@ -49,7 +47,7 @@ void Gate::Update() {
     const engine::Vec3 gate = transform().position();
     const engine::Vec3 at = hero->transform.position();
     const engine::Vec3 d = at - gate;
-    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) > kArrivalDistance) return;
+    if (d.x * d.x + d.y * d.y + d.z * d.z > kArrivalDistance * kArrivalDistance) return;
     hero->transform.SetPosition({gate.x, at.y, 0});
     bool handled = false;
     for (const auto& handler : ArrivalPortalAction) handled = handler();

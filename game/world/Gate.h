@@ -22,6 +22,7 @@ public:
     enum class GateState { Open = 0, Close = 1, OpenLoop = 2, CLOSE_LOOP = 3 };
     enum class PortalType { Departure = 0, Arrival = 1 };
 
+    PortalType portalType = PortalType::Departure;
     // Arrival handlers; the result of the last one says whether the arrival is handled.
     std::vector<std::function<bool()>> ArrivalPortalAction;
 
@@ -40,7 +41,6 @@ public:
 
 private:
     GateState m_CurrentState = GateState::CLOSE_LOOP;
-    PortalType portalType = PortalType::Departure;
     engine::Weak<engine::Transform> Bottom;
     bool m_IsClear = false;
     engine::Weak<engine::GameObject> m_hero;  // found once, then followed

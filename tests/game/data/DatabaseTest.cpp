@@ -6,18 +6,18 @@ namespace {
 
 TEST_F(GameTest, TheDatabaseIsTheSceneObjectAtDatabaseAndGoesWithItsScene) {
     StartIn("TitleScene");
-    Database* first = Database::Instance();
-    ASSERT_NE(first, nullptr);
+    const engine::Weak<Database> first = Database::Instance();
+    ASSERT_TRUE(first);
     EXPECT_EQ(&first->gameObject(), world().Find("@Database"));
     EXPECT_NE(first->StageData.FindRoom(1009), nullptr);
 
     Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
     RunFrames(2);
+    EXPECT_FALSE(first);  // it went with the title scene
     EXPECT_EQ(CountNamed("@Database"), 1);
     Database* second = Database::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(&second->gameObject(), world().Find("@Database"));
-    EXPECT_NE(second, first);  // the title scene's database went with its scene
 }
 
 TEST_F(GameTest, WithoutADatabaseInstanceMakesOneThatLoadsTheGamesTablesAndSetsTheFrameRate) {
