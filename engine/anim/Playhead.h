@@ -22,7 +22,6 @@ public:
     Playhead(float duration, bool loop) : m_duration(duration), m_loop(loop) {}
 
     float time() const { return m_time; }  // seconds into the current cycle
-    float duration() const { return m_duration; }
     bool loop() const { return m_loop; }
     bool finished() const { return m_finished; }
 

@@ -35,9 +35,6 @@ public:
     Skeleton() = default;
     Skeleton(std::shared_ptr<const SkeletonData> data, const SkinData& skin);
 
-    const SkeletonData* data() const { return m_data.get(); }
-    const SkinData* skin() const { return m_skin; }
-
     void SetToSetupPose();
     // Poses what the animation keys at `time` (seconds from its start), over the current pose.
     void Apply(const AnimationData& animation, float time);

@@ -44,13 +44,13 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view animatio
         Report("no animation named '" + std::string(animationName) + "'");
         return nullptr;
     }
-    m_track.emplace(TrackEntry(*animation, loop));
+    m_track.reset(new TrackEntry(*animation, loop));
     ++m_generation;
     Pose();
-    return &*m_track;
+    return m_track.get();
 }
 
-TrackEntry* SkeletonAnimation::GetCurrent(int track) { return track == 0 && m_track ? &*m_track : nullptr; }
+TrackEntry* SkeletonAnimation::GetCurrent(int track) { return track == 0 ? m_track.get() : nullptr; }
 
 const AnimationData* SkeletonAnimation::FindAnimation(std::string_view animationName) const {
     return m_data ? m_data->FindAnimation(animationName) : nullptr;
@@ -88,16 +88,16 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::Advance(float delta) {
-    TrackEntry& entry = *m_track;
+    const std::shared_ptr<TrackEntry> entry = m_track;  // every listener hears it, whatever the first one starts
     const unsigned generation = m_generation;
-    entry.m_playhead.Advance(
-        delta, entry.animation().events,
+    entry->m_playhead.Advance(
+        delta, entry->animation().events,
         [&](const Event& e) {
-            m_eventListeners.Invoke(&entry, e);
+            m_eventListeners.Invoke(entry.get(), e);
             return generation == m_generation;
         },
         [&] {
-            m_completeListeners.Invoke(entry);
+            m_completeListeners.Invoke(*entry);
             return generation == m_generation;
         });
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,8 @@
 namespace engine {
 
 // The animation playing on a track: which one, whether it loops, how far it is, and its own
-// speed. Valid until the next animation starts on the track (or the skeleton is rebuilt).
+// speed. Valid until the next animation starts on the track or the skeleton is rebuilt (and,
+// in a listener, until the listener returns).
 class TrackEntry {
 public:
     float timeScale = 1;  // times the skeleton's time scale
@@ -90,7 +90,7 @@ private:
     std::string m_dataPath;
     std::shared_ptr<const SkeletonData> m_data;
     Skeleton m_skeleton;
-    std::optional<TrackEntry> m_track;
+    std::shared_ptr<TrackEntry> m_track;  // shared with a delivery of its events under way
     unsigned m_generation = 0;  // counts the animations started, so a callback's change is noticed
     Listeners<TrackEntry*, const Event&> m_eventListeners;
     Listeners<TrackEntry&> m_completeListeners;

@@ -81,6 +81,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     c.time += scaled;
     m_audio->Advance(unscaledDeltaTime);
 
+    m_inFrame = true;
     m_world.StartPending();
 
     m_fixedAccumulator += scaled;
@@ -98,6 +99,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_coroutines.Tick();
     m_world.LateUpdate();
     m_world.FlushDestroyed();
+    m_inFrame = false;
 
     if (m_pendingScene) LoadSceneNow(*std::exchange(m_pendingScene, std::nullopt));
     m_renderer->Render(*m_renderDevice);
@@ -115,6 +117,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
         m_logger.Error("no scene named \"" + name + "\" (looked for " +
                        (m_content.root() / "Scenes" / (name + ".json")).string() + ")");
         return false;
+    }
+    if (m_inFrame) {  // objects of the old scene are running: replace it when the frame ends
+        m_pendingScene = name;
+        return true;
     }
     m_world.UnloadScene();
     m_sceneName = name;

@@ -74,7 +74,8 @@ public:
 
     // Replaces the scene at the end of the current frame.
     void LoadScene(std::string name);
-    // Replaces the scene now; false (and the old scene kept) when there is no such scene.
+    // Replaces the scene now (from inside a frame: when the frame ends); false, and the old
+    // scene kept, when there is no such scene.
     bool LoadSceneNow(const std::string& name);
     const std::string& sceneName() const { return m_sceneName; }
 
@@ -106,6 +107,7 @@ private:
     double m_fixedAccumulator = 0;
     std::optional<std::string> m_pendingScene;
     std::string m_sceneName;
+    bool m_inFrame = false;  // between the start of a frame and the end of its updates
     bool m_quitRequested = false;
     bool m_shutDown = false;
 };

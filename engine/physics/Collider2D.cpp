@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -21,6 +22,19 @@ PhysicsWorld& Physics() { return Engine::Current().physics(); }
 // Placements closer than this are the same one: a child's placement under its body, computed
 // through the world, wobbles in the last bits as the body moves.
 constexpr float kSamePlacement = 1e-4f;
+
+// A fingerprint of everything that places an object: its own and each parent's local values.
+// Far cheaper than the placement itself, so colliders that stand still cost little per step.
+std::uint64_t Fingerprint(const Transform& transform) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        mix(reinterpret_cast<std::uintptr_t>(t));
+        for (float value : {t->localPosition.x, t->localPosition.y, t->localRotation, t->localScale.x, t->localScale.y})
+            mix(std::bit_cast<std::uint32_t>(value));
+    }
+    return hash;
+}
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -76,16 +90,14 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> points) {
 }
 
 // Box2D rejects (asserts on) a polygon whose corners weld together or that has no area.
-bool Buildable(std::span<const b2Vec2> vertices) {
+bool Buildable(std::span<const Vec2> corners) {
     constexpr float weld = 0.5f * b2_linearSlop;
     int distinct = 0;
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        if (std::none_of(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(i),
-                         [&](const b2Vec2& v) { return b2DistanceSquared(v, vertices[i]) < weld * weld; }))
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (std::none_of(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](Vec2 c) { return (c - corners[i]).Length() < weld; }))
             ++distinct;
-    float twice = 0;
-    for (std::size_t i = 0; i < vertices.size(); ++i) twice += b2Cross(vertices[i], vertices[(i + 1) % vertices.size()]);
-    return distinct >= 3 && std::abs(twice) / 2 >= b2_linearSlop * b2_linearSlop;
+    return distinct >= 3 && std::abs(SignedArea(corners)) >= b2_linearSlop * b2_linearSlop;
 }
 
 }  // namespace
@@ -143,21 +155,20 @@ void Collider2D::Attach() {
         def.fixedRotation = true;
         m_body = Physics().box2d().CreateBody(&def);
         m_ownPose.Place(*m_body, transform());
+        m_fingerprint = Fingerprint(transform());
     }
     m_placement = CurrentPlacement();
 
     std::vector<Vec2> outline;
     Outline(outline);
     for (Vec2& p : outline) p = p + m_offset;
-    for (const std::vector<Vec2>& piece : ConvexPieces(std::move(outline))) {
-        b2Vec2 vertices[b2_maxPolygonVertices];
-        const Placement& m = m_placement;
-        for (std::size_t i = 0; i < piece.size(); ++i)
-            vertices[i] = {m.a * piece[i].x + m.b * piece[i].y + m.tx, m.c * piece[i].x + m.d * piece[i].y + m.ty};
-        const std::span<const b2Vec2> corners(vertices, piece.size());
-        if (!Buildable(corners)) continue;
+    for (std::vector<Vec2>& piece : ConvexPieces(std::move(outline))) {
+        for (Vec2& p : piece) p = m_placement(p);
+        if (!Buildable(piece)) continue;
+        b2Vec2 corners[b2_maxPolygonVertices];
+        std::transform(piece.begin(), piece.end(), corners, [](Vec2 p) { return b2Vec2(p.x, p.y); });
         b2PolygonShape shape;
-        shape.Set(vertices, static_cast<int32>(piece.size()));
+        shape.Set(corners, static_cast<int32>(piece.size()));
         b2FixtureDef def;
         def.shape = &shape;
         def.density = 1;
@@ -184,7 +195,13 @@ void Collider2D::Release() {
 
 void Collider2D::Follow() {
     if (!m_body) return;
-    if (!m_rigidbody) m_ownPose.Follow(*m_body, transform());
+    if (!m_rigidbody) {
+        const std::uint64_t fingerprint = Fingerprint(transform());
+        if (fingerprint == m_fingerprint) return;
+        m_fingerprint = fingerprint;
+        if (gameObject().GetComponentInParent<Rigidbody2D>()) return Rebuild();  // moved under a rigidbody
+        m_ownPose.Follow(*m_body, transform());
+    }
     const Placement now = CurrentPlacement();
     const Placement& was = m_placement;
     const float change = std::max({std::abs(now.a - was.a), std::abs(now.b - was.b), std::abs(now.c - was.c),

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/BodyPose.h"
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -44,8 +45,9 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
 
-    struct Placement {  // outline space -> body space: (a x + b y + tx, c x + d y + ty)
+    struct Placement {  // outline space -> body space
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Vec2 operator()(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     };
 
     void Attach();
@@ -63,6 +65,7 @@ private:
     std::vector<b2Fixture*> m_fixtures;
     Placement m_placement;  // the one the fixtures were built with
     BodyPose m_ownPose;     // of a body of its own
+    std::uint64_t m_fingerprint = 0;  // of its transform's placement, when it has a body of its own
 };
 
 }  // namespace engine

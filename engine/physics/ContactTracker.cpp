@@ -29,6 +29,15 @@ bool Moves(const Collider2D& collider) {
 
 bool IsBridge(b2Fixture& fixture) { return ColliderOf(fixture).gameObject().CompareTag(kOneWayBridge); }
 
+// The top or bottom of a fixture's true shape (without Box2D's contact skin) where its body is
+// now: the fixture's own box spans the whole last step, which misleads in the time-of-impact pass.
+float Edge(const b2Fixture& fixture, int32 child, bool top) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+    const float skin = fixture.GetShape()->m_radius;
+    return top ? box.upperBound.y - skin : box.lowerBound.y + skin;
+}
+
 // Calls `message` on each live component of the collider's object and, when it is another
 // one, of its rigidbody's object.
 template <class Message>
@@ -83,9 +92,8 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
     const int32 riderChild = bridgeIsA ? contact->GetChildIndexB() : contact->GetChildIndexA();
 
     const float rising = rider.GetBody()->GetLinearVelocity().y - bridge.GetBody()->GetLinearVelocity().y;
-    const float bottom = rider.GetAABB(riderChild).lowerBound.y;
-    const float top = bridge.GetAABB(bridgeChild).upperBound.y;
-    const bool holds = rising <= kPassingSpeed && bottom >= top - kPassingDepth;
+    const bool holds = rising <= kPassingSpeed &&
+                       Edge(rider, riderChild, false) >= Edge(bridge, bridgeChild, true) - kPassingDepth;
     if (!holds) contact->SetEnabled(false);
 
     const auto it = std::find(m_bridgeContacts.begin(), m_bridgeContacts.end(), contact);

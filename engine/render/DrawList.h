@@ -74,7 +74,13 @@ public:
     // The part of the world the main camera shows this frame: drawables may leave out what
     // lies outside. Set by the renderer before it asks them to draw.
     const WorldRect& view() const { return m_view; }
-    void SetView(const WorldRect& view) { m_view = view; }
+    // How many window pixels one world unit spans this frame (for what is rasterised to fit,
+    // like text); 0 without a camera.
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    void SetView(const WorldRect& view, float pixelsPerUnit) {
+        m_view = view;
+        m_pixelsPerUnit = pixelsPerUnit;
+    }
 
     void Clear();
     // Orders the items for drawing (see DrawKey).
@@ -92,6 +98,7 @@ private:
     std::vector<DrawVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     WorldRect m_view;
+    float m_pixelsPerUnit = 0;
 };
 
 }  // namespace engine

@@ -34,13 +34,14 @@ void Renderer::Render(RenderDevice& device) {
     if (!device.draws()) return;
     FrameView view{ScreenLayout(device.width(), device.height())};
     view.referenceToScreen = view.layout.referenceToScreen();
-    const Camera* camera = mainCamera();
-    if (camera) {
+    if (const Camera* camera = mainCamera()) {
         view.hasCamera = true;
         view.background = camera->backgroundColor;
         view.worldToScreen = camera->WorldToReference().Then(view.referenceToScreen);
+        m_frame.SetView(camera->view(), view.worldToScreen.scale.x);
+    } else {
+        m_frame.SetView({}, 0);
     }
-    m_frame.SetView(camera ? camera->view() : WorldRect{});
     Gather();
     device.DrawFrame(m_frame, view);
 }

@@ -16,7 +16,7 @@ void from_json(const nlohmann::json& j, TextAlignment& alignment) {
 }
 
 const Texture* TextRenderer::texture() const {
-    const int pixels = static_cast<int>(std::lround(fontSize * kPixelsPerUnit));
+    const int pixels = static_cast<int>(std::lround(fontSize * m_pixelsPerUnit));
     if (text != m_shownText || pixels != m_shownPixels) {
         m_shownText = text;
         m_shownPixels = pixels;
@@ -26,12 +26,14 @@ const Texture* TextRenderer::texture() const {
 }
 
 void TextRenderer::Draw(DrawList& list) const {
+    const LocalFrame frame = this->frame();
+    if (const float seen = list.pixelsPerUnit() * frame.yAxis.Length(); seen > 0) m_pixelsPerUnit = seen;
     const Texture* shown = texture();
     if (!shown) return;
-    const Vec2 size{static_cast<float>(shown->width()) / kPixelsPerUnit,
-                    static_cast<float>(shown->height()) / kPixelsPerUnit};
+    const float unitsPerPixel = fontSize / static_cast<float>(m_shownPixels);
+    const Vec2 size{static_cast<float>(shown->width()) * unitsPerPixel, static_cast<float>(shown->height()) * unitsPerPixel};
     const float left = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? -size.x / 2 : -size.x;
-    list.AddQuad(key(), shown, frame().Quad({left, -size.y / 2}, {left + size.x, size.y / 2}), {0, 0}, {1, 1}, color);
+    list.AddQuad(key(), shown, frame.Quad({left, -size.y / 2}, {left + size.x, size.y / 2}), {0, 0}, {1, 1}, color);
 }
 
 void TextRenderer::ReadFields(const TemplateFields& fields) {

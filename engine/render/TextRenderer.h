@@ -12,19 +12,17 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 
 // One line of text in the world (damage numbers, the HP on a status bar), tinted by `color`.
-// `fontSize` is the font's size in world units; the text is rasterised at kPixelsPerUnit
-// pixels per unit, once per change of text or size.
+// `fontSize` is the font's size in world units. The text is rasterised at the size it is
+// seen in the window, so it stays sharp in any window; once per change of text, size or zoom.
 class TextRenderer final : public Drawable {
 public:
-    static constexpr float kPixelsPerUnit = 100;
-
     std::string text;
     Color color;
     float fontSize = 0.5f;
     TextAlignment alignment = TextAlignment::Center;
 
-    // The texture that shows the current text; null for empty text. Made on demand (when
-    // drawn, or asked for here) and kept while the text and size stay the same.
+    // The texture that shows the current text, rasterised for the last frame's zoom; null for
+    // empty text. Made on demand (when drawn, or asked for here) and kept while it fits.
     const Texture* texture() const;
 
     void Draw(DrawList& list) const override;
@@ -33,6 +31,8 @@ public:
     void ReadFields(const TemplateFields& fields) override;
 
 private:
+    // Window pixels per unit of its own space: before it is first drawn, a likely guess.
+    mutable float m_pixelsPerUnit = 100;
     // What the texture was made for.
     mutable std::string m_shownText;
     mutable int m_shownPixels = 0;

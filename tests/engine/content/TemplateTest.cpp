@@ -73,6 +73,11 @@ constexpr const char* kUnit = R"({
     ]
 })";
 
+struct WrongType {
+    const char* field;
+    const char* value;
+};
+
 class EngineTemplates : public EngineTest {
 protected:
     void SetUp() override {
@@ -216,11 +221,6 @@ TEST_F(EngineTemplates, ACopyUnderAParentIsPlacedInItsFrame) {
     ASSERT_NE(sleeping, nullptr);
     EXPECT_THAT(messages(), IsEmpty()) << "a copy under an inactive parent sleeps";
 }
-
-struct WrongType {
-    const char* field;
-    const char* value;
-};
 
 TEST_F(EngineTemplates, AFieldOfTheWrongTypeIsReportedAndKeepsItsDefault) {
     const WrongType cases[] = {

@@ -26,6 +26,7 @@ using PhysicsLayerSettings = PhysicsTest;
 
 TEST_F(PhysicsLayerSettings, TheSettingsFileNamesTheLayersAndThePairsThatPassThroughEachOther) {
     WriteContent("Settings/Physics.json", kSettings);
+    engine();
     EXPECT_EQ(LayerMask::NameToLayer("Monster"), 4);
     EXPECT_EQ(LayerMask::NameToLayer("Nobody"), -1);
     EXPECT_EQ(LayerMask::LayerToName(2), "Player");
@@ -43,6 +44,7 @@ TEST_F(PhysicsLayerSettings, TheSettingsFileNamesTheLayersAndThePairsThatPassThr
 }
 
 TEST_F(PhysicsLayerSettings, WithoutASettingsFileThereIsOnlyTheDefaultLayerAndEverythingCollides) {
+    engine();
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::LayerToName(1), "");
     EXPECT_TRUE(engine().physics().layers().Collide(5, 31));

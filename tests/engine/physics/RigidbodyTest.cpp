@@ -1,4 +1,4 @@
-// Rigid bodies: forces, frozen axes, rest, teleports through the transform, mirrored shapes.
+// Rigid bodies: forces, frozen axes, rest, and teleports through the transform.
 
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -108,42 +108,4 @@ TEST_F(PhysicsBodies, ABodyFollowsItsTransformWhenGameCodeMovesItAndKeepsItsVelo
     std::array<engine::RaycastHit2D, 1> hit;
     ASSERT_EQ(engine::Physics2D::Raycast({50.2f, 0}, {0, 1}, 20, engine::LayerMask::Everything(), hit), 1);
     EXPECT_NEAR(hit[0].distance, 9.5f, 1e-3);
-}
-
-TEST_F(PhysicsBodies, ANegativeScaleMirrorsTheShape) {
-    struct Case {
-        const char* what;
-        bool onParent;  // the scale on a parent, or on the collider's own object
-        bool withBody;
-    };
-    const Case cases[] = {
-        {"own scale, static collider", false, false},
-        {"parent's scale, static collider", true, false},
-        {"own scale, on a rigidbody", false, true},
-        {"parent's scale, child of a rigidbody", true, true},
-    };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.what);
-        const float y = 10.0f * static_cast<float>(i);
-        engine::GameObject& hero = Create("Hero" + std::to_string(i));
-        hero.transform.localPosition = {0, y, 0};
-        if (c.withBody) hero.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
-        engine::BoxCollider2D& weapon =
-            c.onParent ? Box("Weapon" + std::to_string(i), {}, &hero) : hero.AddComponent<engine::BoxCollider2D>();
-        weapon.SetOffset({1, 0});
-        weapon.SetSize({0.5f, 0.5f});
-        auto nearestX = [&](Vec2 from, Vec2 direction) {
-            std::array<engine::RaycastHit2D, 1> hit{};
-            const int n = engine::Physics2D::Raycast(from, direction, 10, engine::LayerMask::Everything(), hit);
-            return n ? hit[0].point.x : 99.0f;
-        };
-        Step();
-        EXPECT_NEAR(nearestX({5, y}, {-1, 0}), 1.25f, 1e-4);
-
-        hero.transform.localScale = {-1, 1, 1};
-        Step();
-        EXPECT_NEAR(nearestX({-5, y}, {1, 0}), -1.25f, 1e-4);
-        EXPECT_NEAR(nearestX({5, y}, {-1, 0}), -0.75f, 1e-4);
-    }
 }

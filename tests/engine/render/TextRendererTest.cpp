@@ -36,7 +36,9 @@ TEST_F(TextRendererTest, UnchangedTextKeepsItsTextureAndEqualTextsShareOne) {
     ASSERT_NE(first, nullptr);
     RunFrames(3);
     EXPECT_EQ(hp.texture(), first);
-    EXPECT_EQ(AddText("120").texture(), first);
+    TextRenderer& twin = AddText("120");
+    RunFrame();
+    EXPECT_EQ(twin.texture(), first);
 
     hp.text = "119";
     RunFrame();
@@ -67,7 +69,10 @@ TEST_F(TextRendererTest, EveryLetterOfTheGamesTextsHasAGlyph) {
 TEST_F(TextRendererTest, AlignmentPlacesTheLineAgainstThePosition) {
     CreateCamera();
     TextRenderer& label = AddText("1234", {2, 3, 0});
-    const float width = static_cast<float>(label.texture()->width()) / TextRenderer::kPixelsPerUnit;
+    RunFrame();
+    const auto& first = engine().renderer().frame().vertices();
+    const float width = first[1].position.x - first[0].position.x;
+    EXPECT_GT(width, 0.5f);
     const struct {
         engine::TextAlignment alignment;
         float left;
@@ -82,6 +87,21 @@ TEST_F(TextRendererTest, AlignmentPlacesTheLineAgainstThePosition) {
         EXPECT_NEAR(v[1].position.x, c.left + width, 1e-5);
         EXPECT_NEAR((v[0].position.y + v[2].position.y) / 2, 3, 1e-5);  // centred on the line
     }
+}
+
+TEST_F(TextRendererTest, RasterisedAtTheSizeItIsSeen) {
+    // 10 units on 1920 pixels: 192 pixels a unit, so a half-unit font is 96 pixels.
+    engine(1080, 1920);
+    CreateCamera();
+    TextRenderer& label = AddText("Ág");
+    label.fontSize = 0.5f;
+    label.gameObject().transform.localScale = {2, 2, 1};
+    RunFrame();
+    const engine::Texture* sharp = label.texture();
+    EXPECT_GE(sharp->height(), 2 * 96);
+    EXPECT_LE(sharp->height(), 2 * 96 * 3 / 2);
+    const auto& v = engine().renderer().frame().vertices();
+    EXPECT_NEAR((v[2].position.y - v[0].position.y) * 192, sharp->height(), 1);
 }
 
 TEST_F(TextRendererTest, RedTextIsDrawnRed) {
