@@ -29,8 +29,7 @@ void Portal::OnDisable() {
 }
 
 bool Portal::Interact() {
-    if (!_isCollision) return true;
-    _isCollision = false;
+    if (!TakeContact()) return true;
     Log::Show("포탈 !!", Log::ColorType::Green);
     if (PortalType == EnumTypes::PortalType::Appear) {
         SetShown(PortalAnimator, true);
@@ -43,8 +42,7 @@ bool Portal::Interact() {
 }
 
 void Portal::CollisionEnter(InteractableCollision* collider2D, CharacterController* interaction) {
-    _isCollision = true;
-    _canInteract = true;
+    InteractableObject::CollisionEnter(collider2D, interaction);
     _characterController = interaction;
     _opponentCollider2D = collider2D;
 }
@@ -60,7 +58,7 @@ engine::Vec3 Portal::BottomPosition() const { return Bottom ? Bottom->position()
 void Portal::ShowStatueAnimation() { SetShown(StatueEffectAnimator, true); }
 
 void Portal::ReadFields(const engine::TemplateFields& fields) {
-    fields.Read("_prompt", _prompt);
+    InteractableObject::ReadFields(fields);
     fields.Read("PortalType", PortalType);
     fields.Read("PortalAnimator", PortalAnimator);
     fields.Read("StatueEffectAnimator", StatueEffectAnimator);
