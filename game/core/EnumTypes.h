@@ -32,6 +32,15 @@ enum class Direction { Left = 0, Right = 1 };
 // What a portal does when the hero touches it.
 enum class PortalType { Appear = 0, Disappear = 1 };
 
+// The hero's three probes: the rays ahead, the box under the feet and the box behind.
+enum class RayDirection { Front = 0, Down = 1, Back = 2 };
+
+// What a probe hit: nothing, a solid collider or a trigger.
+enum class CollisionType { None = 0, Collision = 1, Trigger = 2 };
+
+// The kinds of loot a run gathers.
+enum class TreasureType { Gold = 0, PowerPoint = 1, Gem = 2, Ruby = 3, Amber = 4, Emerald = 5 };
+
 // How an offer is paid for, and what it gives.
 enum class ECurrencyType { None = 0, AD = 1, Money = 2, Gem = 3, Gold = 4, Bundle = 5 };
 

@@ -4,6 +4,11 @@
 #include "engine/core/Engine.h"
 #include "game/character/AnimationEventHandler.h"
 #include "game/character/AnimationFinishDestroy.h"
+#include "game/character/CharacterRaycastSystem.h"
+#include "game/character/CharacterStat.h"
+#include "game/character/InteractableCollision.h"
+#include "game/character/InteractionSystem.h"
+#include "game/character/MonsterStat.h"
 #include "game/character/MovementDustFX.h"
 #include "game/character/ParticleCleanup.h"
 #include "game/character/SpineAnimationBehavior.h"
@@ -20,6 +25,11 @@
 #include "game/showcase/ShowcaseDirector.h"
 #include "game/world/Entrance.h"
 #include "game/world/Gate.h"
+#include "game/world/BasicMonsterStage.h"
+#include "game/world/BosstMonsterStage.h"
+#include "game/world/DefaultStage.h"
+#include "game/world/EliteMonsterStage.h"
+#include "game/world/ObstacleStage.h"
 #include "game/world/Portal.h"
 
 void RegisterGameTypes(engine::Engine& engine) {
@@ -39,9 +49,19 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<ParticleCleanup>("ParticleCleanup");
     registry.Register<SpineTinitAnimation>("SpineTinitAnimation");
     registry.Register<StatusBar>("StatusBar");
+    registry.Register<CharacterRaycastSystem>("CharacterRaycastSystem");
+    registry.Register<InteractionSystem>("InteractionSystem");
+    registry.Register<InteractableCollision>("InteractableCollision");
+    registry.Register<CharacterStat>("CharacterStat");
+    registry.Register<MonsterStat>("MonsterStat");
     registry.Register<Gate>("Gate");
     registry.Register<Portal>("Portal");
     registry.Register<Entrance>("Entrance");
+    registry.Register<DefaultStage>("DefaultStage");
+    registry.Register<ObstacleStage>("ObstacleStage");
+    registry.Register<BasicMonsterStage>("BasicMonsterStage");
+    registry.Register<EliteMonsterStage>("EliteMonsterStage");
+    registry.Register<BosstMonsterStage>("BosstMonsterStage");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
 
     engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();

@@ -2,12 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Weak.h"
+#include "game/core/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
 #include <typeinfo>
 
 // A scene-level component that must exist once. Instance finds the registered one, else any
@@ -20,7 +16,7 @@ public:
         if (T* registered = s_instance.get()) return registered;
         engine::World& world = engine::Engine::Current().world();
         if (T* found = world.FindObjectOfType<T>(true)) return (s_instance = found).get();
-        engine::GameObject& object = world.CreateObject(TypeName());
+        engine::GameObject& object = world.CreateObject(TypeName(typeid(T)));
         T& created = object.AddComponent<T>();
         s_instance = &created;
         return &created;
@@ -34,14 +30,6 @@ public:
         }
         s_instance = static_cast<T*>(this);
         world.DontDestroyOnLoad(gameObject());
-    }
-
-protected:
-    static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                    std::free);
-        return status == 0 ? std::string(name.get()) : std::string(typeid(T).name());
     }
 
 private:

@@ -1,15 +1,34 @@
 #pragma once
 
+#include "game/character/CharacterPassive.h"
+#include "game/core/EnumTypes.h"
+#include "game/data/GSSO_StageData.h"
 #include "game/progress/PlayerData.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-// The one place through which the game reads and changes the player's progress. Setters do not
-// save: callers call SaveGame when they want a change on disk.
+class AbsBaseStage;
+
+// The one place through which the game reads and changes the player's progress and the state of
+// the current run, and which picks and builds the room of each stage. Setters do not save:
+// callers call SaveGame when they want a change on disk.
 class GameManager {
 public:
+    using Treasure = std::map<EnumTypes::TreasureType, int>;
+
+    // Run state, reset by the game scene's start-up unless noted.
+    bool IsRevive = false;               // the hero has been revived once in this run
+    int GameOverAccumForAds = 0;         // result screens since the last interstitial (kept across runs)
+    float GamePlayTimeAccumForAds = 0;   // unscaled seconds on the game screen (kept across runs)
+    int HealingPopupShowCount = 0;       // healing offers shown in this run
+    bool IsGameOver = false;             // the hero has died in this run
+    bool CanInputButton = false;         // the HUD's buttons are accepted
+    int MonsterKillCount = 0;            // monsters killed (kept across runs)
+    int StageIndex = 0;                  // position of the current stage in the episode's stageIDs
+
     void SetSavePath(std::filesystem::path path) { _savePath = std::move(path); }
     const std::filesystem::path& SavePath() const { return _savePath; }
 
@@ -21,6 +40,8 @@ public:
     bool LoadGame();
 
     PlayerData& SaveData() { return _playerData; }
+    // Bonuses of the passive skills, added to the hero's stats when it is created.
+    CharacterPassive& Passive() { return _passive; }
 
     int SelectJobType() const { return _playerData.SelectJobType; }
     void SetSelectJobType(int value) { _playerData.SelectJobType = value; }
@@ -57,13 +78,48 @@ public:
     bool IsVibration() const { return _playerData.VibrationSetting; }
     void SetIsVibration(bool value) { _playerData.VibrationSetting = value; }
     int BestEpisode() const { return _playerData.BestEpisode; }
-    // Stored as given until the episode table exists; then the setter clamps to its episodes.
-    void SetBestEpisode(int value) { _playerData.BestEpisode = value; }
+    void SetBestEpisode(int value) { _playerData.BestEpisode = ClampToEpisodes(value); }
+
+    // The episode being played or selected in the lobby.
+    int CurrentEpisode() const { return _currentEpisode; }
+    void SetCurrentEpisode(int value) { _currentEpisode = ClampToEpisodes(value); }
+
+    // Pausing stops game time and the HUD's buttons; resuming gives both back.
+    bool Pause() const { return m_IsPause; }
+    void SetPause(bool value);
+
+    // Every stage of the current episode has been cleared.
+    bool IsEpsoideClear() const;
+
+    // Loot gained in this run, one entry per kind.
+    Treasure& PlayingGameTotalTreasure() { return m_PlayingGameTotalTreasure; }
+    void SetPlayingGameTotalTreasure(Treasure value) { m_PlayingGameTotalTreasure = std::move(value); }
+
+    // The room for a stage of the run: a room of the stage's group not used earlier in the run,
+    // recorded as used. Null (and logged) when the stage, its group or a fresh room is missing.
+    const RoomData* GetRoomData(int epsodieIndex, int stageIndex, bool deduplication);
+    // Any room of the stage's group, not recorded.
+    const RoomData* GetRoomData(int epsodieIndex, int stageIndex) { return GetRoomData(epsodieIndex, stageIndex, false); }
+    void ClearVisitedRooms() { m_VisitedRooms.clear(); }
+
+    // Builds the room for a stage of the run, or the room with this ID; null when it cannot be
+    // built (the reason is logged).
+    AbsBaseStage* CreateStage(int epsodieIndex, int stageIndex);
+    AbsBaseStage* CreateStage(int roomID);
 
 private:
     // Makes the record the one read from `file`, reporting values of the wrong type.
     void Apply(const nlohmann::ordered_json& json, const std::filesystem::path& file);
+    static int ClampToEpisodes(int value);
+    static AbsBaseStage* BuildRoom(const RoomData* roomData);
 
     PlayerData _playerData;
+    CharacterPassive _passive;
+    int _currentEpisode = 0;
+    Treasure m_PlayingGameTotalTreasure = {
+        {EnumTypes::TreasureType::Gold, 0}, {EnumTypes::TreasureType::PowerPoint, 0}, {EnumTypes::TreasureType::Gem, 0},
+        {EnumTypes::TreasureType::Ruby, 0}, {EnumTypes::TreasureType::Amber, 0},      {EnumTypes::TreasureType::Emerald, 0}};
+    bool m_IsPause = false;
+    std::vector<int> m_VisitedRooms;  // room IDs used earlier in this run
     std::filesystem::path _savePath;
 };
