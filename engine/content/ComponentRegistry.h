@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -13,15 +14,21 @@ class ComponentRegistry {
 public:
     template <class T>
     void Register(std::string name) {
-        m_factories[std::move(name)] = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
+        m_classes[std::move(name)] = {[](GameObject& o) -> Component& { return o.AddComponent<T>(); }, &typeid(T)};
     }
     // Adds the named component to the object; null when no class has that name.
     Component* Add(GameObject& object, std::string_view name) const;
-    bool Contains(std::string_view name) const { return m_factories.find(name) != m_factories.end(); }
+    // The object's first component of exactly the class registered under the name; null when
+    // it has none (or no class has that name).
+    Component* Find(GameObject& object, std::string_view name) const;
+    bool Contains(std::string_view name) const { return m_classes.find(name) != m_classes.end(); }
 
 private:
-    using Factory = Component& (*)(GameObject&);
-    std::map<std::string, Factory, std::less<>> m_factories;
+    struct Class {
+        Component& (*create)(GameObject&);
+        const std::type_info* type;
+    };
+    std::map<std::string, Class, std::less<>> m_classes;
 };
 
 }  // namespace engine

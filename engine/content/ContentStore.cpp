@@ -1,5 +1,6 @@
 #include "engine/content/ContentStore.h"
 
+#include "engine/content/TiledMap.h"
 #include "engine/core/Logger.h"
 
 #include <fstream>
@@ -27,18 +28,23 @@ std::optional<std::filesystem::path> ContentStore::Find(std::string_view resourc
 
 std::shared_ptr<const Template> ContentStore::LoadTemplate(std::string_view resourcePath) {
     if (auto it = m_templates.find(resourcePath); it != m_templates.end()) return it->second;
-    const auto file = Find(resourcePath, {".json"});
+    const auto file = Find(resourcePath, {".json", ".tmj"});
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     auto parsed = std::make_shared<Template>();
     parsed->resourcePath = std::string(resourcePath);
     parsed->file = *file;
-    parsed->json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed->json.is_discarded() || !parsed->json.is_object()) {
-        m_log.Error(file->string() + ": not a JSON object");
-        parsed = nullptr;
+    if (file->extension() == ".tmj") {
+        parsed->json = TiledMap::ToTemplate(*file, m_root, m_log);  // reports its own problems
+        if (parsed->json.is_null()) parsed = nullptr;
+    } else {
+        std::ifstream in(*file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        parsed->json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (parsed->json.is_discarded() || !parsed->json.is_object()) {
+            m_log.Error(file->string() + ": not a JSON object");
+            parsed = nullptr;
+        }
     }
     m_templates.emplace(std::string(resourcePath), parsed);
     return parsed;

@@ -139,8 +139,31 @@ void TemplateBuild::BuildNested(const nlohmann::json& node, const Template& inne
     // entry may rename and place it.
     m_nesting.push_back(inner.resourcePath);
     BuildObject(inner.json, object, &object, inner);
-    ApplyObjectFields(node, object, Describe(source, object));
+    const std::string where = Describe(source, object);
+    ApplyObjectFields(node, object, where);
+    if (const auto it = node.find("fields"); it != node.end()) OverrideFields(*it, object, where);
     m_nesting.pop_back();
+}
+
+void TemplateBuild::OverrideFields(const nlohmann::json& overrides, GameObject& object, const std::string& where) {
+    if (!overrides.is_object()) return Error(where + ": \"fields\" must map component types to their fields");
+    for (const auto& [type, fields] : overrides.items()) {
+        const std::string at = where + ": fields of '" + type + "'";
+        Component* component = m_engine.registry().Find(object, type);
+        if (!component)
+            Error(at + ": the placed object has no such component");
+        else if (!fields.is_object())
+            Error(at + ": must be an object of fields");
+        else
+            ReadComponentFields(fields, *component, &object, at);
+    }
+}
+
+void TemplateBuild::ReadComponentFields(const nlohmann::json& entry, Component& component, GameObject* scope,
+                                        const std::string& where) {
+    TemplateFields fields(entry, *this, scope, where);
+    component.ReadFields(fields);
+    for (const std::string& key : fields.UnreadKeys()) Error(where + ": unknown field '" + key + "'");
 }
 
 void TemplateBuild::ApplyObjectFields(const nlohmann::json& node, GameObject& object, const std::string& where) {
@@ -184,9 +207,7 @@ void TemplateBuild::AddComponents(const nlohmann::json& list, GameObject& object
             continue;
         }
         const std::string at = where + ": component '" + type + "'";
-        TemplateFields fields(entry, *this, scope, at);
-        component->ReadFields(fields);
-        for (const std::string& key : fields.UnreadKeys()) Error(at + ": unknown field '" + key + "'");
+        ReadComponentFields(entry, *component, scope, at);
         bool enabled = true;
         std::string problem;
         if (!ReadInto(entry, "enabled", enabled, problem)) Error(at + ": " + problem);

@@ -39,7 +39,13 @@ private:
     // The template a {"template": path} entry names; null (reported) when it is missing or
     // would include itself.
     std::shared_ptr<const Template> Nested(const nlohmann::json& node, const Template& source);
+    // The entry may also rename and place the copy, and override its components' fields:
+    // "fields": {"Gate": {"portalType": 1}} reads into the root's first `Gate`, with references
+    // relative to that root.
     void BuildNested(const nlohmann::json& node, const Template& inner, GameObject& object, const Template& source);
+    void OverrideFields(const nlohmann::json& overrides, GameObject& object, const std::string& where);
+    void ReadComponentFields(const nlohmann::json& entry, Component& component, GameObject* scope,
+                             const std::string& where);
     void ApplyObjectFields(const nlohmann::json& node, GameObject& object, const std::string& where);
     void AddComponents(const nlohmann::json& list, GameObject& object, GameObject* scope, const std::string& where);
     GameObject* Resolve(GameObject* scope, const std::string& path) const;

@@ -9,6 +9,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,7 @@ Engine::Engine(EngineOptions options)
     m_registry.Register<Rigidbody2D>("Rigidbody2D");
     m_registry.Register<BoxCollider2D>("BoxCollider2D");
     m_registry.Register<PolygonCollider2D>("PolygonCollider2D");
+    m_registry.Register<EdgeCollider2D>("EdgeCollider2D");
     m_registry.Register<DistanceJoint2D>("DistanceJoint2D");
     s_current = this;
 }

@@ -162,6 +162,14 @@ void Collider2D::Attach() {
     std::vector<Vec2> outline;
     Outline(outline);
     for (Vec2& p : outline) p = p + m_offset;
+    if (const OutlineKind kind = outlineKind(); kind == OutlineKind::Polygon)
+        AddPolygons(std::move(outline));
+    else
+        AddChain(std::move(outline), kind == OutlineKind::Loop);
+    if (m_rigidbody) m_rigidbody->ApplySettings();
+}
+
+void Collider2D::AddPolygons(std::vector<Vec2> outline) {
     for (std::vector<Vec2>& piece : ConvexPieces(std::move(outline))) {
         for (Vec2& p : piece) p = m_placement(p);
         if (!Buildable(piece)) continue;
@@ -169,15 +177,44 @@ void Collider2D::Attach() {
         std::transform(piece.begin(), piece.end(), corners, [](Vec2 p) { return b2Vec2(p.x, p.y); });
         b2PolygonShape shape;
         shape.Set(corners, static_cast<int32>(piece.size()));
-        b2FixtureDef def;
-        def.shape = &shape;
-        def.density = 1;
-        def.friction = m_friction;
-        def.isSensor = m_isTrigger;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-        m_fixtures.push_back(m_body->CreateFixture(&def));
+        AddFixture(shape);
     }
-    if (m_rigidbody) m_rigidbody->ApplySettings();
+}
+
+void Collider2D::AddChain(std::vector<Vec2> points, bool loop) {
+    std::vector<b2Vec2> vertices;
+    for (Vec2 point : points) {
+        const Vec2 p = m_placement(point);
+        // Box2D rejects (asserts on) segments shorter than its slop.
+        if (vertices.empty() || b2DistanceSquared(vertices.back(), b2Vec2(p.x, p.y)) > b2_linearSlop * b2_linearSlop)
+            vertices.emplace_back(p.x, p.y);
+    }
+    if (loop && vertices.size() > 1 && b2DistanceSquared(vertices.front(), vertices.back()) <= b2_linearSlop * b2_linearSlop)
+        vertices.pop_back();
+    if (vertices.size() < (loop ? 3u : 2u)) return;
+    // A mirroring placement turns every segment's solid side around: walk it the other way.
+    if (m_placement.a * m_placement.d - m_placement.b * m_placement.c < 0) std::reverse(vertices.begin(), vertices.end());
+    b2ChainShape shape;
+    const auto count = static_cast<int32>(vertices.size());
+    if (loop) {
+        shape.CreateLoop(vertices.data(), count);
+    } else {
+        // The open ends carry straight on, so a body meets no corner there.
+        const b2Vec2 before = 2.0f * vertices[0] - vertices[1];
+        const b2Vec2 after = 2.0f * vertices[count - 1] - vertices[count - 2];
+        shape.CreateChain(vertices.data(), count, before, after);
+    }
+    AddFixture(shape);
+}
+
+void Collider2D::AddFixture(const b2Shape& shape) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1;
+    def.friction = m_friction;
+    def.isSensor = m_isTrigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    m_fixtures.push_back(m_body->CreateFixture(&def));
 }
 
 void Collider2D::Release() {

@@ -9,6 +9,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace engine {
 
@@ -35,9 +36,14 @@ public:
     void OnDisable() override;
 
 protected:
+    // What the outline stands for: the inside of a polygon, or a one-sided chain of segments
+    // (open, or closed back to its first point).
+    enum class OutlineKind { Polygon, Chain, Loop };
+
     // The outline around the object's origin, before the offset: any simple polygon (none for
-    // an empty shape).
+    // an empty shape), or the points of a chain.
     virtual void Outline(std::vector<Vec2>& points) const = 0;
+    virtual OutlineKind outlineKind() const { return OutlineKind::Polygon; }
     // Builds the shape anew after its outline changed.
     void Rebuild();
 
@@ -53,6 +59,9 @@ private:
     void Attach();
     void Release();
     void Reattach();  // rebuilds when the nearest rigidbody is another one
+    void AddPolygons(std::vector<Vec2> outline);
+    void AddChain(std::vector<Vec2> points, bool loop);
+    void AddFixture(const b2Shape& shape);
     void Follow();    // before each step: catches up with the transform
     Placement CurrentPlacement() const;
 
