@@ -1,8 +1,28 @@
 #include "game/core/scenes/GameJumpMapScene.h"
 
 #include "game/core/Log.h"
+#include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 bool GameJumpMapScene::Do_Initialized() {
+    GameManager& game = *Managers::Game();
     Log::Show("JumpMapScene : UI_GameScene", Log::ColorType::Green);
+    m_CurrentStage = game.CreateStage(kRoomID);
+    if (m_CurrentStage) {
+        // The practice room has no next room: its arrival gate only counts as cleared.
+        m_CurrentStage->ArrivalPortalAction().push_back([] { return true; });
+        m_ClearMonsterCount = m_CurrentStage->MonsterCount;
+        Log::Show("JumpMapScene : CreatePlayer at the departure gate", Log::ColorType::Green);
+    }
+    game.IsGameOver = false;
+    StartCoroutine(PlayAfterOneSecond());
     return true;
+}
+
+engine::Coroutine GameJumpMapScene::PlayAfterOneSecond() {
+    co_await engine::WaitForSeconds{1.0f};
+    GameManager& game = *Managers::Game();
+    game.SetPause(false);
+    game.CanInputButton = true;
+    Log::Show("JumpMapScene : CharacterController.Play", Log::ColorType::Green);
 }

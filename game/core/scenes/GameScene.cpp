@@ -1,8 +1,168 @@
 #include "game/core/scenes/GameScene.h"
 
+#include "engine/core/Engine.h"
 #include "game/core/Log.h"
+#include "game/core/Managers.h"
+#include "game/core/SceneManagerEx.h"
+#include "game/core/SoundManager.h"
+#include "game/data/Database.h"
+#include "game/progress/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Until the hero, the HUD, the popups and the services exist, each step that would call one of
+// them says what it would do.
+void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
+
+}  // namespace
 
 bool GameScene::Do_Initialized() {
-    Log::Show("GameScene : UI_GameScene", Log::ColorType::Green);
+    GameManager& game = *Managers::Game();
+    game.StageIndex = 0;
+    game.IsRevive = false;
+    game.HealingPopupShowCount = 0;
+    for (auto& [type, count] : game.PlayingGameTotalTreasure()) count = 0;
+    WouldCall("UI_GameScene");
+    Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
+    game.ClearVisitedRooms();
+    if (!CreateStage()) return true;
+    WouldCall("CreatePlayer at the departure gate");
+    game.CanInputButton = false;
+    game.IsGameOver = false;
     return true;
+}
+
+void GameScene::Start() {
+    if (m_CurrentStage) StartCoroutine(FadeInThenIntro());
+}
+
+bool GameScene::CreateStage() {
+    GameManager& game = *Managers::Game();
+    m_CurrentStage = game.CreateStage(game.CurrentEpisode(), game.StageIndex);
+    if (!m_CurrentStage) {
+        Log::Show("GameScene : the room of stage " + std::to_string(game.StageIndex) + " of episode " +
+                      std::to_string(game.CurrentEpisode()) + " could not be built; back to the lobby",
+                  Log::ColorType::Red);
+        Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+        return false;
+    }
+    m_ClearMonsterCount = m_CurrentStage->MonsterCount;
+    m_CurrentStage->ArrivalPortalAction().push_back([this] { return OnArrivalPortalAction(); });
+    return true;
+}
+
+engine::Coroutine GameScene::FadeInThenIntro() {
+    co_await engine::NextFrame{};
+    WouldCall("UI_GameScene.FadeIn");
+    StartGameIntro();
+}
+
+void GameScene::StartGameIntro() {
+    const RoomData* room = Database::Instance()->StageData.FindRoom(m_CurrentStage->RoomID);
+    const bool right = !room || room->direction == EnumTypes::Direction::Right;
+    WouldCall(right ? "SetGateOutState facing right" : "SetGateOutState facing left");
+    StartCoroutine(Intro());
+}
+
+engine::Coroutine GameScene::Intro() {
+    co_await engine::WaitForSeconds{0.7f};
+    GameManager& game = *Managers::Game();
+    game.SetPause(false);
+    WouldCall("CharacterController.Play");
+    game.CanInputButton = true;
+    if (m_CurrentStage) m_CurrentStage->DepartureGate()->CloseGate();
+}
+
+bool GameScene::OnArrivalPortalAction() {
+    GameManager& game = *Managers::Game();
+    game.CanInputButton = false;
+    engine::World& world = engine::Engine::Current().world();
+    if (world.Find("OBJ_TreasureBox"))
+        WouldCall("TreasureBox.OpenTreasureBox");
+    else
+        Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
+    WouldCall("SetGateInState");
+    AwardClearedStage();
+    game.SaveGame();
+    StartCoroutine(LeaveRoom());
+    return true;
+}
+
+void GameScene::AwardClearedStage() {
+    GameManager& game = *Managers::Game();
+    const GSSO_StageData& tables = Database::Instance()->StageData;
+    const auto& stageIDs = tables.epsodieDataList.at(static_cast<std::size_t>(game.CurrentEpisode())).stageIDs;
+    const auto index = static_cast<std::size_t>(game.StageIndex);
+    if (const StageData* stage = index < stageIDs.size() ? tables.FindStage(stageIDs[index]) : nullptr) {
+        game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint] += stage->powerPoint;
+        game.SetPowerPoint(game.PowerPoint() + stage->powerPoint);
+    }
+    game.StageIndex += 1;
+
+    // A record from an older save may hold fewer episodes than the table.
+    std::vector<int> best = game.BestStage();
+    const auto episode = static_cast<std::size_t>(game.CurrentEpisode());
+    if (best.size() <= episode) best.resize(episode + 1);
+    if (best[episode] < game.StageIndex) {
+        best[episode] = game.StageIndex;
+        WouldCall("leaderboard report " + std::to_string(game.StageIndex));
+    }
+    game.SetBestStage(std::move(best));
+}
+
+engine::Coroutine GameScene::LeaveRoom() {
+    co_await engine::WaitForSeconds{0.8f};
+    if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
+    co_await engine::WaitForSeconds{0.7f};
+    WouldCall("stage clear analytics " + std::to_string(Managers::Game()->StageIndex));
+    WouldCall("UI_GameScene.FadeOut");
+
+    GameManager& game = *Managers::Game();
+    if (game.IsEpsoideClear()) {
+        ClearEpisode();
+        co_return;
+    }
+    WouldCall("healing offer");
+    const auto& adStages = Database::Instance()->GameData.ADStage;
+    if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) WouldCall("interstitial advert");
+    StartCoroutine(NextRoom());
+}
+
+void GameScene::ClearEpisode() {
+    GameManager& game = *Managers::Game();
+    WouldCall("UI_GameResultPopup");
+    // Replaying an earlier episode leaves the furthest episode reached where it is.
+    game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
+    game.SetCurrentEpisode(game.BestEpisode());
+    game.StageIndex = 0;
+}
+
+engine::Coroutine GameScene::NextRoom() {
+    if (m_CurrentStage) engine::Engine::Current().world().Destroy(m_CurrentStage->gameObject());
+    // The old room and its gates must be gone before the next room looks for its gates.
+    co_await engine::NextFrame{};
+    if (!CreateStage()) co_return;
+    WouldCall("the hero moves to the departure gate");
+    WouldCall("UI_GameScene.FadeIn");
+    StartGameIntro();
+}
+
+void GameScene::OnGameOver() {
+    Managers::Game()->IsGameOver = true;
+    StartCoroutine(GameOverAfterOneSecond());
+}
+
+engine::Coroutine GameScene::GameOverAfterOneSecond() {
+    GameManager& game = *Managers::Game();
+    const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
+    co_await engine::WaitForSeconds{1.0f};
+    if (!mayRevive) {
+        WouldCall("UI_GameResultPopup");
+        co_return;
+    }
+    game.SaveGame();
+    WouldCall("UI_RevivePopup");
 }

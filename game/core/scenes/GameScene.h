@@ -1,10 +1,40 @@
 #pragma once
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/Weak.h"
 #include "game/core/BaseScene.h"
+#include "game/world/AbsBaseStage.h"
 
-// The scene of a run. Its run flow (rooms, hero, arrivals) arrives with the rooms.
+// The scene of a run: one room per stage of the current episode, from the first stage to the
+// episode's clear or the hero's death. Every step is chained through waits; nothing runs per frame.
 class GameScene final : public BaseScene {
 public:
+    int m_ClearMonsterCount = 0;  // the monsters the current room started with
+
+    AbsBaseStage* CurrentStage() const { return m_CurrentStage.get(); }
+
     bool Do_Initialized() override;
     bool Do_Release() override { return true; }
+    void Start() override;
+
+    // The hero stands at the arrival gate: the stage is cleared. True marks the gate as used.
+    bool OnArrivalPortalAction();
+    // The hero has died.
+    void OnGameOver();
+
+private:
+    // Builds the room of the current stage; false (and the run ends back in the lobby) when it
+    // cannot be built.
+    bool CreateStage();
+    void StartGameIntro();
+    void AwardClearedStage();
+    void ClearEpisode();
+
+    engine::Coroutine FadeInThenIntro();
+    engine::Coroutine Intro();
+    engine::Coroutine LeaveRoom();
+    engine::Coroutine NextRoom();
+    engine::Coroutine GameOverAfterOneSecond();
+
+    engine::Weak<AbsBaseStage> m_CurrentStage;
 };

@@ -41,12 +41,13 @@ protected:
 
     void SetUp() override {
         GameFixtureTest::SetUp();
-        WriteScene("GameScene", "GameScene", 4);
+        // A scene with no run of its own, so the tests build every room themselves.
+        WriteScene("Rooms", "TitleScene", 1);
         WriteContent("Prefabs/Core/Database.json", R"({"name": "Database", "components": [{"type": "Database"}]})");
         WriteContent("Data/StageData.json", kStageData);
         for (int id = 1001; id <= 1006; ++id) WriteRoom(id, 3);
         WriteRoom(1007, 0, /*withArrival*/ false);
-        StartIn("GameScene");
+        StartIn("Rooms");
     }
 
     // The layout "Stage/Room_{id}", authored away from the origin, with `monsters` monsters and
