@@ -142,8 +142,10 @@ void World::RunPass(F&& message) {
 }
 
 void World::StartPending() {
+    // Compacted in place, so a steady frame allocates nothing; components added by a Start
+    // stay queued behind the ones examined here and start next frame.
     const std::size_t due = m_pendingStart.size();
-    std::vector<Component*> waiting;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < due; ++i) {
         Component* c = m_pendingStart[i];
         if (!c->IsAlive()) continue;
@@ -151,11 +153,11 @@ void World::StartPending() {
             c->m_started = true;
             c->Start();
         } else {
-            waiting.push_back(c);  // starts once it is first active and enabled
+            m_pendingStart[kept++] = c;  // starts once it is first active and enabled
         }
     }
-    waiting.insert(waiting.end(), m_pendingStart.begin() + static_cast<std::ptrdiff_t>(due), m_pendingStart.end());
-    m_pendingStart.swap(waiting);
+    m_pendingStart.erase(m_pendingStart.begin() + static_cast<std::ptrdiff_t>(kept),
+                         m_pendingStart.begin() + static_cast<std::ptrdiff_t>(due));
 }
 
 void World::FixedUpdate() { RunPass([](Component& c) { c.FixedUpdate(); }); }
