@@ -35,6 +35,9 @@ enum class PortalType { Appear = 0, Disappear = 1 };
 // The hero's three probes: the rays ahead, the box under the feet and the box behind.
 enum class RayDirection { Front = 0, Down = 1, Back = 2 };
 
+// Which of the hero's colliders reported a contact.
+enum class CharacterColliderType { Body = 0, SpineAttack = 1 };
+
 // What a probe hit: nothing, a solid collider or a trigger.
 enum class CollisionType { None = 0, Collision = 1, Trigger = 2 };
 

@@ -4,7 +4,11 @@
 #include "engine/core/Engine.h"
 #include "game/character/AnimationEventHandler.h"
 #include "game/character/AnimationFinishDestroy.h"
+#include "game/character/BasicAttackFX.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterController.h"
 #include "game/character/CharacterRaycastSystem.h"
+#include "game/character/CharacterSpineCollision.h"
 #include "game/character/CharacterStat.h"
 #include "game/character/InteractableCollision.h"
 #include "game/character/InteractionSystem.h"
@@ -53,6 +57,10 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<InteractionSystem>("InteractionSystem");
     registry.Register<InteractableCollision>("InteractableCollision");
     registry.Register<CharacterStat>("CharacterStat");
+    registry.Register<Character>("Character");
+    registry.Register<CharacterController>("CharacterController");
+    registry.Register<CharacterSpineCollision>("CharacterSpineCollision");
+    registry.Register<BasicAttackFX>("BasicAttackFX");
     registry.Register<MonsterStat>("MonsterStat");
     registry.Register<Gate>("Gate");
     registry.Register<Portal>("Portal");

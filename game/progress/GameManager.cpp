@@ -1,9 +1,14 @@
 #include "game/progress/GameManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JsonFile.h"
+#include "game/character/CharacterController.h"
 #include "game/core/Log.h"
+#include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/Tag.h"
 #include "game/data/Database.h"
 #include "game/world/AbsBaseStage.h"
 #include "game/world/StageCreator.h"
@@ -117,6 +122,18 @@ AbsBaseStage* GameManager::CreateStage(int roomID) {
     const RoomData* room = Database::Instance()->StageData.FindRoom(roomID);
     if (!room) ShowFailure("ERROR : Room Data List안에 찾고 있는 스테이지가 없다 ");
     return BuildRoom(room);
+}
+
+void GameManager::CreatePlayer(engine::Vec3 position) {
+    const engine::World& world = engine::Engine::Current().world();
+    engine::GameObject* hero = world.FindWithTag(Tag::TAG_PLAYER);
+    if (!hero) {
+        hero = Managers::Resource()->Instantiate("Game/Character");
+        if (!hero) return;
+        hero->name = "Character";
+    }
+    CharacterController = hero->GetComponent<::CharacterController>();
+    hero->transform.SetPosition(position);
 }
 
 AbsBaseStage* GameManager::BuildRoom(const RoomData* roomData) {

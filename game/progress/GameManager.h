@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Weak.h"
 #include "game/character/CharacterPassive.h"
 #include "game/core/EnumTypes.h"
 #include "game/data/GSSO_StageData.h"
@@ -11,6 +13,8 @@
 #include <vector>
 
 class AbsBaseStage;
+class CharacterController;
+class MainCameraController;
 
 // The one place through which the game reads and changes the player's progress and the state of
 // the current run, and which picks and builds the room of each stage. Setters do not save:
@@ -28,6 +32,10 @@ public:
     bool CanInputButton = false;         // the HUD's buttons are accepted
     int MonsterKillCount = 0;            // monsters killed (kept across runs)
     int StageIndex = 0;                  // position of the current stage in the episode's stageIDs
+
+    // The hero of the current scene and the camera that follows it; empty outside a run.
+    engine::Weak<::CharacterController> CharacterController;
+    engine::Weak<::MainCameraController> MainCameraController;
 
     void SetSavePath(std::filesystem::path path) { _savePath = std::move(path); }
     const std::filesystem::path& SavePath() const { return _savePath; }
@@ -106,6 +114,8 @@ public:
     // built (the reason is logged).
     AbsBaseStage* CreateStage(int epsodieIndex, int stageIndex);
     AbsBaseStage* CreateStage(int roomID);
+    // The scene's hero, made from "Game/Character" unless one exists, placed at `position`.
+    void CreatePlayer(engine::Vec3 position);
 
 private:
     // Makes the record the one read from `file`, reporting values of the wrong type.

@@ -1,5 +1,6 @@
 #include "game/core/scenes/GameJumpMapScene.h"
 
+#include "game/character/CharacterController.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
@@ -12,7 +13,7 @@ bool GameJumpMapScene::Do_Initialized() {
         // The practice room has no next room: its arrival gate only counts as cleared.
         m_CurrentStage->ArrivalPortalAction().push_back([] { return true; });
         m_ClearMonsterCount = m_CurrentStage->MonsterCount;
-        Log::Show("JumpMapScene : CreatePlayer at the departure gate", Log::ColorType::Green);
+        game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
     }
     game.IsGameOver = false;
     StartCoroutine(PlayAfterOneSecond());
@@ -24,5 +25,8 @@ engine::Coroutine GameJumpMapScene::PlayAfterOneSecond() {
     GameManager& game = *Managers::Game();
     game.SetPause(false);
     game.CanInputButton = true;
-    Log::Show("JumpMapScene : CharacterController.Play", Log::ColorType::Green);
+    if (CharacterController* hero = game.CharacterController.get()) {
+        hero->State.Moveing = true;
+        hero->Play();
+    }
 }

@@ -1,6 +1,9 @@
 #include "game/core/scenes/GameScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Sprites.h"
+#include "game/character/CharacterController.h"
+#include "game/character/StatusBar.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/SceneManagerEx.h"
@@ -29,7 +32,12 @@ bool GameScene::Do_Initialized() {
     Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.ClearVisitedRooms();
     if (!CreateStage()) return true;
-    WouldCall("CreatePlayer at the departure gate");
+    game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
+    if (CharacterController* hero = game.CharacterController.get()) {
+        hero->SetSkeletonAlpha(1);
+        if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();
+        hero->DeadAction.Add(*this, [this] { OnGameOver(); });
+    }
     game.CanInputButton = false;
     game.IsGameOver = false;
     return true;
@@ -51,7 +59,19 @@ bool GameScene::CreateStage() {
     }
     m_ClearMonsterCount = m_CurrentStage->MonsterCount;
     m_CurrentStage->ArrivalPortalAction().push_back([this] { return OnArrivalPortalAction(); });
+    ApplyTileMaterial(*m_CurrentStage);
     return true;
+}
+
+void GameScene::ApplyTileMaterial(AbsBaseStage& stage) {
+    const auto& materials = Database::Instance()->GameData.GameResource.TileMaterials;
+    if (materials.empty()) return;
+    // One look for every room for now; the table may give each episode its own.
+    const std::shared_ptr<engine::Material> material = engine::Engine::Current().sprites().CopyMaterial(materials.front());
+    if (!material) return;
+    Log::Show("material : " + material->name, Log::ColorType::Green);
+    if (stage.Layer_OutGround) stage.Layer_OutGround->material = material;
+    if (stage.Layer_Near) stage.Layer_Near->material = material;
 }
 
 engine::Coroutine GameScene::FadeInThenIntro() {
@@ -62,8 +82,16 @@ engine::Coroutine GameScene::FadeInThenIntro() {
 
 void GameScene::StartGameIntro() {
     const RoomData* room = Database::Instance()->StageData.FindRoom(m_CurrentStage->RoomID);
-    const bool right = !room || room->direction == EnumTypes::Direction::Right;
-    WouldCall(right ? "SetGateOutState facing right" : "SetGateOutState facing left");
+    CharacterController* hero = Managers::Game()->CharacterController.get();
+    if (hero) {
+        hero->SetGateOutState();
+        hero->SetSkeletonAlpha(1);
+        if (!room || room->direction == EnumTypes::Direction::Right)
+            hero->SetDirectionRight();
+        else
+            hero->SetDirectionLeft();
+        hero->State.Moveing = true;
+    }
     StartCoroutine(Intro());
 }
 
@@ -71,7 +99,10 @@ engine::Coroutine GameScene::Intro() {
     co_await engine::WaitForSeconds{0.7f};
     GameManager& game = *Managers::Game();
     game.SetPause(false);
-    WouldCall("CharacterController.Play");
+    if (CharacterController* hero = game.CharacterController.get()) {
+        if (StatusBar* bar = hero->GetStatusBar()) bar->ShowStatusBar(false);
+        hero->Play();
+    }
     game.CanInputButton = true;
     if (m_CurrentStage) m_CurrentStage->DepartureGate()->CloseGate();
 }
@@ -84,7 +115,7 @@ bool GameScene::OnArrivalPortalAction() {
         WouldCall("TreasureBox.OpenTreasureBox");
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
-    WouldCall("SetGateInState");
+    if (CharacterController* hero = game.CharacterController.get()) hero->SetGateInState();
     AwardClearedStage();
     game.SaveGame();
     StartCoroutine(LeaveRoom());
@@ -125,7 +156,10 @@ engine::Coroutine GameScene::LeaveRoom() {
         ClearEpisode();
         co_return;
     }
-    WouldCall("healing offer");
+    if (IsHealingOffered(engine::Engine::Current().random().Range(1, 101))) {
+        WouldCall("UI_HealingPopup");
+        game.HealingPopupShowCount += 1;
+    }
     const auto& adStages = Database::Instance()->GameData.ADStage;
     if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) WouldCall("interstitial advert");
     StartCoroutine(NextRoom());
@@ -145,9 +179,21 @@ engine::Coroutine GameScene::NextRoom() {
     // The old room and its gates must be gone before the next room looks for its gates.
     co_await engine::NextFrame{};
     if (!CreateStage()) co_return;
-    WouldCall("the hero moves to the departure gate");
+    if (CharacterController* hero = Managers::Game()->CharacterController.get())
+        hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
     WouldCall("UI_GameScene.FadeIn");
     StartGameIntro();
+}
+
+bool GameScene::IsHealingOffered(int roll) const {
+    const GameManager& game = *Managers::Game();
+    const CharacterController* hero = game.CharacterController.get();
+    if (!hero) return false;
+    const GSSO_GameData& settings = Database::Instance()->GameData;
+    const int threshold = static_cast<int>(static_cast<float>(settings.healingPlayeBelowHpPercent) * 0.01f *
+                                           static_cast<float>(hero->MaxHp));
+    return game.HealingPopupShowCount < settings.healingShowCount && settings.healingShowProbability >= roll &&
+           threshold >= hero->HP();
 }
 
 void GameScene::OnGameOver() {

@@ -21,11 +21,16 @@ public:
     bool OnArrivalPortalAction();
     // The hero has died.
     void OnGameOver();
+    // Whether the healing merchant shows up after a room, given a roll from 1 to 100: a few
+    // times a run at most, by chance, and only for a hero low on HP.
+    bool IsHealingOffered(int roll) const;
 
 private:
     // Builds the room of the current stage; false (and the run ends back in the lobby) when it
     // cannot be built.
     bool CreateStage();
+    // Gives the room's tile layers the look of the run.
+    static void ApplyTileMaterial(AbsBaseStage& stage);
     void StartGameIntro();
     void AwardClearedStage();
     void ClearEpisode();

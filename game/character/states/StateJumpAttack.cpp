@@ -1,0 +1,57 @@
+#include "game/character/states/StateJumpAttack.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Event.h"
+#include "engine/physics/Collider2D.h"
+#include "game/character/CharacterController.h"
+#include "game/character/CharacterStat.h"
+#include "game/character/InteractionSystem.h"
+#include "game/core/Hash.h"
+#include "game/core/Managers.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Tag.h"
+
+using MovementStates = CharacterStates::MovementStates;
+
+void StateJumpAttack::OperateEnter() {
+    EnterAction.Invoke();
+    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    if (const CharacterStat* stat = m_Controller.GetCharacterStat()) m_AttackSpeed = stat->AttackSpeed.GetValue();
+    m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
+    m_Controller.SetAnimatorTrigger(Hash::Trigger_JumpAttack);
+    m_Controller.SetAnimatorFloat(ParameterName, m_AttackSpeed);
+}
+
+void StateJumpAttack::OperateUpdate() {
+    if (m_Controller.PrevState() != MovementStates::WallSliping) m_Controller.MoveMovement();
+    if (m_Controller.FrontRay && m_Controller.DownRay) {
+        const engine::GameObject& ahead = m_Controller.FrontRay->rayHit.collider->gameObject();
+        if (!ahead.CompareTag(Tag::TAG_ONEWAY_BRIDGE) && !ahead.CompareTag(Tag::TAG_TREASURE)) {
+            m_Controller.Flip();
+            m_Controller.SetState(MovementStates::WallSliping);
+            return;
+        }
+    }
+    if (m_Controller.IsPortalStatus()) return;
+    if (const engine::Animator* animator = m_Controller.Animator()) {
+        const engine::AnimatorStateInfo state = animator->currentState();
+        if (state.shortNameHash == Hash::Animator_JumpAttack && state.normalizedTime >= 0.99f)
+            m_Controller.SetState(MovementStates::Falling);
+    }
+    if (m_Controller.IsGrounded()) {
+        m_Controller.SetState(MovementStates::Moveing);
+        if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+    }
+}
+
+void StateJumpAttack::OperateExit() {
+    ExitAction.Invoke();
+    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+}
+
+void StateJumpAttack::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
+    InteractionSystem* interaction = m_Controller.m_interaction();
+    if (!interaction) return;
+    if (e.name == EVENT_JUMP_ATTACK_1_SHOW) interaction->EnableWeaponCollider();
+    else if (e.name == EVENT_JUMP_ATTACK_1_HIDE) interaction->DisableWeaponCollider();
+}

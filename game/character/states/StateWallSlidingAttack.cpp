@@ -1,0 +1,47 @@
+#include "game/character/states/StateWallSlidingAttack.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Event.h"
+#include "game/character/CharacterController.h"
+#include "game/character/CharacterStat.h"
+#include "game/character/InteractionSystem.h"
+#include "game/core/Hash.h"
+#include "game/core/Managers.h"
+#include "game/core/SoundManager.h"
+
+using MovementStates = CharacterStates::MovementStates;
+
+void StateWallSlidingAttack::OperateEnter() {
+    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    if (const CharacterStat* stat = m_Controller.GetCharacterStat()) m_AttackSpeed = stat->AttackSpeed.GetValue();
+    m_Controller.SetAnimatorTrigger(Hash::Trigger_WallSlipAttack);
+    m_Controller.SetAnimatorFloat(ParameterName, m_AttackSpeed);
+    m_Controller.WallSlipGravityScale();
+}
+
+void StateWallSlidingAttack::OperateUpdate() {
+    const engine::Animator* animator = m_Controller.Animator();
+    const bool ended = animator && animator->currentState().shortNameHash == Hash::Animator_SlipAttack &&
+                       animator->currentState().normalizedTime >= 0.99f;
+    if (ended)
+        m_Controller.SetState(MovementStates::WallSliping);
+    else if (m_Controller.IsGrounded())
+        m_Controller.SetState(MovementStates::Moveing);
+    else
+        m_Controller.SetSlipVelocity();
+}
+
+void StateWallSlidingAttack::OperateExit() {
+    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+    if (m_Controller.CurrentMovementState() == MovementStates::WallSliping)
+        m_Controller.WallSlipGravityScale();
+    else
+        m_Controller.ResetGravityScale();
+}
+
+void StateWallSlidingAttack::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
+    InteractionSystem* interaction = m_Controller.m_interaction();
+    if (!interaction) return;
+    if (e.name == EVENT_SLIP_ATTACK_SHOW) interaction->EnableWeaponCollider();
+    else if (e.name == EVENT_SLIP_ATTACK_HIDE) interaction->DisableWeaponCollider();
+}
