@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -47,10 +48,40 @@ std::unique_ptr<engine::SdlRenderDevice> OpenScreen(const Window& window, bool h
     return screen;
 }
 
-// Window and app events: closing quits; losing focus or going to the background pauses.
+// The keys and pad buttons the game knows; others are not reported.
+std::optional<engine::Key> KeyOf(const SDL_Event& event) {
+    using engine::Key;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        switch (event.key.keysym.sym) {
+            case SDLK_SPACE: return Key::Space;
+            case SDLK_UP: return Key::Up;
+            case SDLK_w: return Key::W;
+            case SDLK_k: return Key::K;
+            case SDLK_x: return Key::X;
+            case SDLK_j: return Key::J;
+            case SDLK_ESCAPE: return Key::Escape;
+            default: return std::nullopt;
+        }
+    }
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        switch (event.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_A: return Key::PadSouth;
+            case SDL_CONTROLLER_BUTTON_X: return Key::PadWest;
+            case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
+            case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Window and app events: closing quits; losing focus or going to the background pauses; keys
+// and pad buttons go to the engine's input; a pad plugged in is opened.
 void PumpEvents(engine::Engine& engine, bool& paused) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (const auto key = KeyOf(event)) engine.input().Press(*key);
+        if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
         bool pause = paused;
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) engine.Quit();
         if (event.type == SDL_APP_WILLENTERBACKGROUND) pause = true;

@@ -101,6 +101,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_coroutines.Tick();
     m_world.LateUpdate();
     m_world.FlushDestroyed();
+    m_input.EndFrame();
     m_inFrame = false;
 
     if (m_pendingScene) LoadSceneNow(*std::exchange(m_pendingScene, std::nullopt));

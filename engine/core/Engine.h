@@ -5,6 +5,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Input.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -53,6 +54,7 @@ public:
 
     Logger& logger() { return m_logger; }
     Clock& clock() { return m_clock; }
+    Input& input() { return m_input; }
     Random& random() { return m_random; }
     ContentStore& content() { return m_content; }
     ComponentRegistry& registry() { return m_registry; }
@@ -88,6 +90,7 @@ public:
 private:
     Logger m_logger;
     Clock m_clock;
+    Input m_input;
     Random m_random;
     ContentStore m_content;
     ComponentRegistry m_registry;

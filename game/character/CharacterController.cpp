@@ -376,9 +376,9 @@ void CharacterController::ReiviveCharacter() {
 }
 
 void CharacterController::HpRecovery() {
-    const float percent = static_cast<float>(Database::Instance()->GameData.healingHpAmountPercent);
-    const int heal = static_cast<int>(percent * 0.01f * static_cast<float>(MaxHp - HP()));
-    SetHP(HP() + heal);
+    // Whole-number arithmetic: 30 % of 100 missing HP is 30, not the 29 a float product gives.
+    const int percent = Database::Instance()->GameData.healingHpAmountPercent;
+    SetHP(HP() + percent * (MaxHp - HP()) / 100);
     Managers::Sound()->Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterRaycastSystem.h"
 #include "game/character/CharacterSpineCollision.h"
+#include "game/character/HeroKeyboardInput.h"
 #include "game/character/CharacterStat.h"
 #include "game/character/InteractableCollision.h"
 #include "game/character/InteractionSystem.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<CharacterController>("CharacterController");
     registry.Register<CharacterSpineCollision>("CharacterSpineCollision");
     registry.Register<BasicAttackFX>("BasicAttackFX");
+    registry.Register<HeroKeyboardInput>("HeroKeyboardInput");
     registry.Register<MonsterStat>("MonsterStat");
     registry.Register<Gate>("Gate");
     registry.Register<Portal>("Portal");

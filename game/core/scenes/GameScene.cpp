@@ -190,8 +190,8 @@ bool GameScene::IsHealingOffered(int roll) const {
     const CharacterController* hero = game.CharacterController.get();
     if (!hero) return false;
     const GSSO_GameData& settings = Database::Instance()->GameData;
-    const int threshold = static_cast<int>(static_cast<float>(settings.healingPlayeBelowHpPercent) * 0.01f *
-                                           static_cast<float>(hero->MaxHp));
+    // Whole-number arithmetic, so that 30 % of 100 is 30 and a hero at exactly 30 HP qualifies.
+    const int threshold = settings.healingPlayeBelowHpPercent * hero->MaxHp / 100;
     return game.HealingPopupShowCount < settings.healingShowCount && settings.healingShowProbability >= roll &&
            threshold >= hero->HP();
 }

@@ -1,0 +1,83 @@
+#include "../GameTest.h"
+
+#include "game/character/CharacterController.h"
+#include "game/core/Log.h"
+#include "game/core/scenes/GameScene.h"
+#include "game/data/Database.h"
+#include "game/progress/GameManager.h"
+
+namespace {
+
+// A run of the game's own rooms with the real hero.
+class GameSceneRunTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartIn("GameScene");
+        ASSERT_NE(scene().CurrentStage(), nullptr);
+        ASSERT_TRUE(Managers::Game()->CharacterController);
+    }
+    GameScene& scene() { return *world().FindObjectOfType<GameScene>(); }
+    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    bool In(CharacterStates::MovementStates key) {
+        return hero().StateMachine->CurrentState == hero().StateObject(key);
+    }
+    // The hero's body put down in the arrival gate.
+    void StepIntoTheArrivalGate() {
+        hero().transform().SetPosition(scene().CurrentStage()->ArrivalGate()->BottomPosition());
+        RunFrames(2);
+    }
+};
+
+TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheNextRoom) {
+    const engine::Vec3 door = scene().CurrentStage()->DepartureGate()->BottomPosition();
+    EXPECT_NEAR(hero().transform().position().x, door.x, 0.01f);
+    RunFrames(20);
+    EXPECT_TRUE(In(CharacterStates::MovementStates::GateOut));
+    RunFrames(40);
+    EXPECT_TRUE(In(CharacterStates::MovementStates::Moveing));
+    EXPECT_GT(hero().transform().position().x, door.x);  // the first room runs right
+
+    const int firstRoom = scene().CurrentStage()->RoomID;
+    StepIntoTheArrivalGate();
+    EXPECT_TRUE(In(CharacterStates::MovementStates::GateIn));
+    EXPECT_EQ(Managers::Game()->StageIndex, 1);
+    EXPECT_TRUE(log().Contains(Log::Format("캐릭터 Idle Gate OperateEnter", Log::ColorType::Yellow)));
+    RunFrames(120);
+    ASSERT_NE(scene().CurrentStage(), nullptr);
+    EXPECT_NE(scene().CurrentStage()->RoomID, firstRoom);
+    const engine::Vec3 next = scene().CurrentStage()->DepartureGate()->BottomPosition();
+    EXPECT_NEAR(hero().transform().position().x, next.x, 0.3f);
+    EXPECT_TRUE(In(CharacterStates::MovementStates::GateOut));
+    RunFrames(60);
+    EXPECT_FALSE(hero().IsPortalStatus());  // on its way through the room
+    EXPECT_TRUE(hero().State.Moveing);
+}
+
+TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFewTimesARun) {
+    GSSO_GameData& settings = Database::Instance()->GameData;
+    settings.healingShowCount = 2;
+    settings.healingShowProbability = 60;
+    settings.healingPlayeBelowHpPercent = 50;
+    hero().MaxHp = 100;
+    struct Case {
+        int shown, roll, hp;
+        bool offered;
+    };
+    for (const Case c : {Case{0, 60, 50, true}, Case{1, 1, 10, true}, Case{0, 61, 50, false},
+                         Case{0, 60, 51, false}, Case{2, 1, 10, false}}) {
+        Managers::Game()->HealingPopupShowCount = c.shown;
+        hero().SetHP(c.hp);
+        EXPECT_EQ(scene().IsHealingOffered(c.roll), c.offered) << c.shown << " " << c.roll << " " << c.hp;
+    }
+}
+
+TEST_F(GameSceneRunTest, AnAdvertFollowsTheStagesTheTableNames) {
+    Database::Instance()->GameData.ADStage = {1};
+    RunFrames(60);
+    StepIntoTheArrivalGate();
+    RunFrames(100);
+    EXPECT_TRUE(log().Contains(Log::Format("GameScene : interstitial advert", Log::ColorType::Green)));
+}
+
+}  // namespace
