@@ -167,6 +167,9 @@ void Collider2D::Attach() {
     else
         AddChain(std::move(outline), kind == OutlineKind::Loop);
     if (m_rigidbody) m_rigidbody->ApplySettings();
+    // Box2D leaves a resting body asleep when a fixture is added, and sleeping pairs are never
+    // tested: a hit box switched on beside a still target would not touch it.
+    if (m_body->GetType() != b2_staticBody) m_body->SetAwake(true);
 }
 
 void Collider2D::AddPolygons(std::vector<Vec2> outline) {

@@ -7,6 +7,8 @@
 
 ICharacterEffect* BasicAttackFX::Initalized() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
+    // Unless told otherwise, the effect belongs to the object it came with.
+    if (!_parent) _parent = transform().parent();
     return this;
 }
 

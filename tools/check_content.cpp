@@ -1,0 +1,79 @@
+// Checks the game's content the way the game reads it (tables, rooms, runs) and prints each
+// problem as "file: problem", then "content: ok" or "content: N problems".
+//
+//   check_content [--content DIR]   (the game's own content folder by default)
+//
+// Exit status: 0 when the content is sound, 1 when it has problems, 2 for a bad command line
+// (or when the check cannot run at all).
+
+#include "engine/core/Engine.h"
+#include "game/core/GameTypes.h"
+#include "game/data/ContentCheck.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// A folder of its own for the engine's data (preferences), so that checking never reads or
+// touches a player's files; removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "check_content-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;  // empty when none could be made
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string content = GATEBOUND_CONTENT_DIR;
+    CLI::App app{"Checks the game's content: every table reference, every room and every episode's runs"};
+    app.add_option("--content", content, "Folder of the game's content")->check(CLI::ExistingDirectory);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+
+    const ScratchFolder data;
+    if (data.path().empty()) {
+        std::fprintf(stderr, "check_content: cannot make a temporary folder\n");
+        return 2;
+    }
+    engine::EngineOptions options;
+    options.contentRoot = content;
+    options.dataDirectory = data.path();
+    options.seed = 1;
+    options.terminalLog = false;  // only the problems are printed
+    engine::Engine engine(std::move(options));
+    RegisterGameTypes(engine);
+
+    const std::vector<std::string> problems = ContentCheck::Run();
+    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+    if (problems.empty())
+        std::printf("content: ok\n");
+    else
+        std::printf("content: %zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
+    return problems.empty() ? 0 : 1;
+}
