@@ -8,7 +8,7 @@
 
 namespace {
 
-void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
+void BM_HeadlessFrame(benchmark::State& state, const char* scene, int warmUpFrames) {
     const auto data = std::filesystem::temp_directory_path() / "gatebound-bench";
     std::filesystem::create_directories(data);
     engine::Engine engine(engine::EngineOptions{.contentRoot = GATEBOUND_CONTENT_DIR,
@@ -17,12 +17,15 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
                                                 .terminalLog = false});
     RegisterGameTypes(engine);
     engine.LoadSceneNow(scene);
-    engine.RunFrames(10);
+    engine.RunFrames(warmUpFrames);
     for (auto _ : state) engine.RunFrame(1.0 / 60.0);
     std::filesystem::remove_all(data);
 }
 
-BENCHMARK_CAPTURE(BM_HeadlessFrame, title, "TitleScene");
-BENCHMARK_CAPTURE(BM_HeadlessFrame, lobby, "LobbyScene");
+BENCHMARK_CAPTURE(BM_HeadlessFrame, title, "TitleScene", 10);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, lobby, "LobbyScene", 10);
+// The practice room with the hero running through it (it starts after a second): frame logic,
+// physics steps, probes, animator and skeleton.
+BENCHMARK_CAPTURE(BM_HeadlessFrame, room_with_hero, "JumpMapScene", 90);
 
 }  // namespace

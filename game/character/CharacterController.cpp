@@ -276,9 +276,33 @@ void CharacterController::CancelSkillCastingState() {
 void CharacterController::SetAttackCollider(EnumTypes::AttackMotionTypes motion) {
     InteractionSystem* interaction = m_Interaction.get();
     if (!interaction) return;
-    interaction->DisableWeaponCollider();
+    SwitchHitBox(false);
     if (const AttackData* attack = Database::Instance()->AttackDatas.FindAttack(motion))
         interaction->SetAttackCollider(attack->ColliderOffset, attack->ColliderSize);
+}
+
+void CharacterController::SwitchHitBox(bool on) {
+    if (InteractionSystem* interaction = m_Interaction.get()) {
+        if (on)
+            interaction->EnableWeaponCollider();
+        else
+            interaction->DisableWeaponCollider();
+    }
+}
+
+void CharacterController::StartSwing(int trigger) {
+    SetAnimatorTrigger(trigger);
+    SetAnimatorFloat(ATTACK_SPEED_PARAMETER, m_CharacterStat ? m_CharacterStat->AttackSpeed.GetValue() : 1.0f);
+}
+
+bool CharacterController::SlideDownAWallAhead() {
+    if (!IsFrontWall()) return false;
+    if (!IsFrontBridge()) {
+        Flip();
+        SetState(MovementStates::WallSliping);
+        WallSlipingState();
+    }
+    return true;
 }
 
 void CharacterController::SetAnimatorTrigger(int animatorHash) {

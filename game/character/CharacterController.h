@@ -61,6 +61,8 @@ public:
     };
 
     static constexpr int k_maxJumpCount = 2;
+    // The animator's speed multiplier of the sword swings.
+    static constexpr std::string_view ATTACK_SPEED_PARAMETER = "paramAttackSpeed";
 
     ControllerState State;
     std::set<CharacterStates::CharacterState> CurrentStates;
@@ -107,6 +109,13 @@ public:
     void CancelSkillCastingState();
     // Places the weapon hit box for an attack (switched off; its show event switches it on).
     void SetAttackCollider(EnumTypes::AttackMotionTypes motion);
+    // The weapon hit box, and the weapon's touch of world objects, on or off.
+    void SwitchHitBox(bool on);
+    // Starts a swing's animation at the hero's attack speed.
+    void StartSwing(int trigger);
+    // Meeting a wall in the air: a solid wall turns the hero away to slide down it at once.
+    // True when anything is ahead, a one-way bridge included: the step goes no further.
+    bool SlideDownAWallAhead();
     void SetAnimatorTrigger(int animatorHash);
     void SetAnimatorFloat(std::string_view paramName, float value);
     void SetSkeletonAlpha(float alpha);

@@ -2,14 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
-#include "game/character/CharacterStat.h"
-#include "game/character/InteractionSystem.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 
 void GroundAttackStep::PrepareSwing() {
     m_Controller.State.*m_Step.phase = true;
-    if (const CharacterStat* stat = m_Controller.GetCharacterStat()) m_AttackSpeed = stat->AttackSpeed.GetValue();
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::GroundAttack);
 }
 
@@ -23,8 +20,7 @@ void GroundAttackStep::OperateEnter() {
     } else {
         PrepareSwing();
         m_Attacking = true;
-        m_Controller.SetAnimatorTrigger(m_Step.trigger);
-        m_Controller.SetAnimatorFloat(ParameterName, m_AttackSpeed);
+        m_Controller.StartSwing(m_Step.trigger);
     }
     m_OnEnter.Invoke();
 }
@@ -45,7 +41,7 @@ void GroundAttackStep::EndAnimation() {
 }
 
 void GroundAttackStep::OperateExit() {
-    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+    m_Controller.SwitchHitBox(false);
     m_Controller.State.*m_Step.phase = false;
     m_Attacking = false;
     m_FirstInput = false;
@@ -53,12 +49,11 @@ void GroundAttackStep::OperateExit() {
 }
 
 void GroundAttackStep::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
-    InteractionSystem* interaction = m_Controller.m_interaction();
     if (e.name == m_Step.ATTACK_SHOW) {
         Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
-        if (interaction) interaction->EnableWeaponCollider();
+        m_Controller.SwitchHitBox(true);
     } else if (e.name == m_Step.ATTACK_HIDE) {
-        if (interaction) interaction->DisableWeaponCollider();
+        m_Controller.SwitchHitBox(false);
     } else if (e.name == m_Step.ATTACK_END) {
         EndAnimation();
     }

@@ -13,7 +13,6 @@
 class GroundAttackStep : public IState {
 public:
     static constexpr std::string_view ATTACK_SOUND = "평타사운드";
-    static constexpr std::string_view ParameterName = "paramAttackSpeed";
 
     struct Step {
         CharacterStates::CharacterState tag;
@@ -47,5 +46,4 @@ private:
     engine::Listeners<>& m_OnExit;
     bool m_Attacking = false;
     bool m_FirstInput = false;
-    float m_AttackSpeed = 1;
 };

@@ -1,7 +1,6 @@
 #include "game/character/states/StateFalling.h"
 
 #include "game/character/CharacterController.h"
-#include "game/character/InteractionSystem.h"
 #include "game/core/Hash.h"
 
 using MovementStates = CharacterStates::MovementStates;
@@ -12,15 +11,9 @@ void StateFalling::OperateUpdate() {
     const MovementStates before = m_Controller.PrevState();
     // A fall off a wall, or a fall asked for twice in a row, drops straight down.
     if (before != MovementStates::WallSliping && before != MovementStates::Falling) m_Controller.MoveMovement();
-    if (m_Controller.IsFrontWall()) {
-        if (m_Controller.IsFrontBridge()) return;
-        m_Controller.Flip();
-        m_Controller.SetState(MovementStates::WallSliping);
-        m_Controller.WallSlipingState();
-        return;
-    }
+    if (m_Controller.SlideDownAWallAhead()) return;
     if (m_Controller.IsGrounded()) {
         m_Controller.SetState(MovementStates::Moveing);
-        if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+        m_Controller.SwitchHitBox(false);
     }
 }

@@ -4,8 +4,6 @@
 #include "engine/anim/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "game/character/CharacterController.h"
-#include "game/character/CharacterStat.h"
-#include "game/character/InteractionSystem.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
@@ -16,10 +14,8 @@ using MovementStates = CharacterStates::MovementStates;
 void StateJumpAttack::OperateEnter() {
     EnterAction.Invoke();
     Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
-    if (const CharacterStat* stat = m_Controller.GetCharacterStat()) m_AttackSpeed = stat->AttackSpeed.GetValue();
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
-    m_Controller.SetAnimatorTrigger(Hash::Trigger_JumpAttack);
-    m_Controller.SetAnimatorFloat(ParameterName, m_AttackSpeed);
+    m_Controller.StartSwing(Hash::Trigger_JumpAttack);
 }
 
 void StateJumpAttack::OperateUpdate() {
@@ -40,18 +36,16 @@ void StateJumpAttack::OperateUpdate() {
     }
     if (m_Controller.IsGrounded()) {
         m_Controller.SetState(MovementStates::Moveing);
-        if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+        m_Controller.SwitchHitBox(false);
     }
 }
 
 void StateJumpAttack::OperateExit() {
     ExitAction.Invoke();
-    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+    m_Controller.SwitchHitBox(false);
 }
 
 void StateJumpAttack::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
-    InteractionSystem* interaction = m_Controller.m_interaction();
-    if (!interaction) return;
-    if (e.name == EVENT_JUMP_ATTACK_1_SHOW) interaction->EnableWeaponCollider();
-    else if (e.name == EVENT_JUMP_ATTACK_1_HIDE) interaction->DisableWeaponCollider();
+    if (e.name == EVENT_JUMP_ATTACK_1_SHOW) m_Controller.SwitchHitBox(true);
+    else if (e.name == EVENT_JUMP_ATTACK_1_HIDE) m_Controller.SwitchHitBox(false);
 }

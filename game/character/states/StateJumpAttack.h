@@ -12,7 +12,6 @@ public:
     static constexpr std::string_view ATTACK_SOUND = "평타사운드";
     static constexpr std::string_view EVENT_JUMP_ATTACK_1_SHOW = "jump_attack/jump_attack_1_show";
     static constexpr std::string_view EVENT_JUMP_ATTACK_1_HIDE = "jump_attack/jump_attack_1_hide";
-    static constexpr std::string_view ParameterName = "paramAttackSpeed";
 
     static inline engine::Listeners<> EnterAction;
     static inline engine::Listeners<> ExitAction;
@@ -26,5 +25,4 @@ public:
 
 private:
     CharacterController& m_Controller;
-    float m_AttackSpeed = 1;
 };

@@ -29,13 +29,7 @@ void StateJumping::Jumping() {
 
 void StateJumping::OperateUpdate() {
     m_Controller.MoveMovement();
-    if (m_Controller.IsFrontWall()) {
-        if (m_Controller.IsFrontBridge()) return;
-        m_Controller.Flip();
-        m_Controller.SetState(MovementStates::WallSliping);
-        m_Controller.WallSlipingState();
-        return;
-    }
+    if (m_Controller.SlideDownAWallAhead()) return;
     if (m_Controller.IsFalling() || _isHighest) {
         if (_isHighest) {
             m_Controller.SetState(MovementStates::Falling);

@@ -3,7 +3,6 @@
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterRaycastSystem.h"
-#include "game/character/InteractionSystem.h"
 #include "game/core/Hash.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
@@ -14,7 +13,6 @@ using MovementStates = CharacterStates::MovementStates;
 void StateWallSliding::OperateEnter() {
     const bool afterWallAttack = m_Controller.PrevState() == MovementStates::WallAttack;
     if (!afterWallAttack) Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, SLIDING_SOUND, 1, 1);
-    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
     m_Controller.SetAnimatorTrigger(Hash::Trigger_WallSlip);
     m_Controller.ResetJumpCount();
@@ -28,7 +26,7 @@ void StateWallSliding::OperateUpdate() {
         m_Controller.SetState(MovementStates::Falling);
     } else if (m_Controller.IsGrounded()) {
         m_Controller.SetState(MovementStates::Moveing);
-        if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+        m_Controller.SwitchHitBox(false);
     } else {
         m_Controller.SetSlipVelocity();
     }
@@ -37,12 +35,11 @@ void StateWallSliding::OperateUpdate() {
 void StateWallSliding::OperateExit() { m_Controller.ResetGravityScale(); }
 
 void StateWallSliding::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
-    InteractionSystem* interaction = m_Controller.m_interaction();
     if (e.name == JUMP_ATTACK_SHOW) {
         Log::Show("점프 공격 콜라이더 On", Log::ColorType::Red);
-        if (interaction) interaction->EnableWeaponCollider();
+        m_Controller.SwitchHitBox(true);
     } else if (e.name == JUMP_ATTACK_HIDE) {
         Log::Show("점프 공격 콜라이더 Off", Log::ColorType::Red);
-        if (interaction) interaction->DisableWeaponCollider();
+        m_Controller.SwitchHitBox(false);
     }
 }

@@ -3,8 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
-#include "game/character/CharacterStat.h"
-#include "game/character/InteractionSystem.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
@@ -13,9 +11,7 @@ using MovementStates = CharacterStates::MovementStates;
 
 void StateWallSlidingAttack::OperateEnter() {
     Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
-    if (const CharacterStat* stat = m_Controller.GetCharacterStat()) m_AttackSpeed = stat->AttackSpeed.GetValue();
-    m_Controller.SetAnimatorTrigger(Hash::Trigger_WallSlipAttack);
-    m_Controller.SetAnimatorFloat(ParameterName, m_AttackSpeed);
+    m_Controller.StartSwing(Hash::Trigger_WallSlipAttack);
     m_Controller.WallSlipGravityScale();
 }
 
@@ -32,7 +28,7 @@ void StateWallSlidingAttack::OperateUpdate() {
 }
 
 void StateWallSlidingAttack::OperateExit() {
-    if (InteractionSystem* interaction = m_Controller.m_interaction()) interaction->DisableWeaponCollider();
+    m_Controller.SwitchHitBox(false);
     if (m_Controller.CurrentMovementState() == MovementStates::WallSliping)
         m_Controller.WallSlipGravityScale();
     else
@@ -40,8 +36,6 @@ void StateWallSlidingAttack::OperateExit() {
 }
 
 void StateWallSlidingAttack::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
-    InteractionSystem* interaction = m_Controller.m_interaction();
-    if (!interaction) return;
-    if (e.name == EVENT_SLIP_ATTACK_SHOW) interaction->EnableWeaponCollider();
-    else if (e.name == EVENT_SLIP_ATTACK_HIDE) interaction->DisableWeaponCollider();
+    if (e.name == EVENT_SLIP_ATTACK_SHOW) m_Controller.SwitchHitBox(true);
+    else if (e.name == EVENT_SLIP_ATTACK_HIDE) m_Controller.SwitchHitBox(false);
 }

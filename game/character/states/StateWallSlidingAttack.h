@@ -10,7 +10,6 @@ public:
     static constexpr std::string_view ATTACK_SOUND = "평타사운드";
     static constexpr std::string_view EVENT_SLIP_ATTACK_SHOW = "slip_attack/slip_attack_1_show";
     static constexpr std::string_view EVENT_SLIP_ATTACK_HIDE = "slip_attack/slip_attack_1_hide";
-    static constexpr std::string_view ParameterName = "paramAttackSpeed";
 
     explicit StateWallSlidingAttack(CharacterController& controller)
         : IState(CharacterStates::CharacterState::WallAttack), m_Controller(controller) {}
@@ -21,5 +20,4 @@ public:
 
 private:
     CharacterController& m_Controller;
-    float m_AttackSpeed = 1;
 };
