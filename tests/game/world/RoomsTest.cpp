@@ -1,5 +1,5 @@
-// The game's rooms, drawn in Tiled: each builds with what a room must hold, sized as its
-// camera limits assume, and draws.
+// The game's rooms, drawn in Tiled: every room of the room table builds with what a room must
+// hold, sized as its camera limits assume, closed all round, and the picture test shows it draws.
 
 #include "tests/EngineTest.h"
 
@@ -15,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,11 +24,32 @@ namespace {
 
 struct Room {
     int id;
-    int width, height;  // units
+    std::string resourcePath;
+    bool runsRight;
+    int width, height;  // units: the camera's centre stays half a view (4.5 x 8 units) inside the room
 };
-constexpr Room kRooms[] = {{1001, 24, 16}, {1009, 48, 24}};
+
+// Every room the game can build, as the room table describes it.
+std::vector<Room> TableRooms() {
+    std::ifstream in(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Data/StageData.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    std::vector<Room> rooms;
+    for (const nlohmann::json& row : data.at("roomDataList")) {
+        const auto min = row.at("minCameraBoundary"), max = row.at("maxCameraBoundary");
+        rooms.push_back({row.at("ID"), row.at("resourcePath"), row.at("direction") == "Right",
+                         static_cast<int>(min[0].get<float>() + max[0].get<float>()),
+                         static_cast<int>(min[1].get<float>() + max[1].get<float>())});
+    }
+    return rooms;
+}
 
 std::string Path(const Room& room) { return "Stage/Room_" + std::to_string(room.id); }
+
+bool HitsGround(engine::Vec2 from, engine::Vec2 direction, float distance) {
+    engine::RaycastHit2D hit[1];
+    return engine::Physics2D::Raycast(from, direction, distance, engine::LayerMask::GetMask({"Ground"}), hit) == 1 &&
+           hit[0].collider->gameObject().tag == "Ground";
+}
 
 }  // namespace
 
@@ -42,7 +62,9 @@ protected:
 };
 
 TEST_F(GameRooms, EachHoldsItsLayersAndTwoGatesStandingOnTheGround) {
-    for (const Room& r : kRooms) {
+    const std::vector<Room> rooms = TableRooms();
+    ASSERT_FALSE(rooms.empty());
+    for (const Room& r : rooms) {
         SCOPED_TRACE(r.id);
         TearDown();
         engine::GameObject* room = Build(r);
@@ -51,20 +73,19 @@ TEST_F(GameRooms, EachHoldsItsLayersAndTwoGatesStandingOnTheGround) {
         for (const char* layer : {"Layer_TileTerrain/Layer_OutGround", "Layer_TileTerrain/Layer_Near"}) {
             const engine::Transform* found = room->transform.Find(layer);
             ASSERT_NE(found, nullptr) << layer;
-            const auto* tiles = found->gameObject().GetComponent<engine::TileLayerRenderer>();
-            ASSERT_NE(tiles, nullptr) << layer;
-            EXPECT_EQ(tiles->columns(), r.width);
-            EXPECT_EQ(tiles->rows(), r.height);
+            EXPECT_NE(found->gameObject().GetComponent<engine::TileLayerRenderer>(), nullptr) << layer;
         }
         const engine::Transform* monsters = room->transform.Find("Layer_Monster");
         ASSERT_NE(monsters, nullptr);
 
         std::vector<Gate::PortalType> types;
+        float departureX = 0, arrivalX = 0;
         for (engine::GameObject* portal : world().FindGameObjectsWithTag("Portal")) {
             const Gate* gate = portal->GetComponent<Gate>();
             ASSERT_NE(gate, nullptr);
             types.push_back(gate->PortalState());
             const engine::Vec3 bottom = gate->BottomPosition();
+            (gate->PortalState() == Gate::PortalType::Departure ? departureX : arrivalX) = bottom.x;
             engine::RaycastHit2D hit[1];
             ASSERT_EQ(engine::Physics2D::Raycast({bottom.x, bottom.y + 0.5f}, {0, -1}, 1,
                                                  engine::LayerMask::GetMask({"Ground"}), hit),
@@ -73,25 +94,57 @@ TEST_F(GameRooms, EachHoldsItsLayersAndTwoGatesStandingOnTheGround) {
             EXPECT_NEAR(hit[0].point.y, bottom.y, 1e-3f);
         }
         EXPECT_THAT(types, ::testing::UnorderedElementsAre(Gate::PortalType::Departure, Gate::PortalType::Arrival));
+        // The hero comes out of the departure gate facing the room's direction, toward the arrival.
+        EXPECT_EQ(departureX < arrivalX, r.runsRight) << "departure at x " << departureX << ", arrival at x " << arrivalX;
         world().Destroy(*room);
         RunFrame();
     }
 }
 
 TEST_F(GameRooms, AreAsLargeAsTheirCameraLimitsAssume) {
-    // The camera's centre stays half a view (4.5 x 8 units) inside the room, whose origin is
-    // its bottom-left corner.
     std::ifstream in(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Data/StageData.json");
     const nlohmann::json data = nlohmann::json::parse(in);
-    for (const Room& r : kRooms) {
+    for (const nlohmann::json& row : data.at("roomDataList")) {
+        SCOPED_TRACE(row.at("ID").get<int>());
+        EXPECT_EQ(row.at("minCameraBoundary"), nlohmann::json::parse("[4.5, 8.0, 0]"));
+    }
+    for (const Room& r : TableRooms()) {
         SCOPED_TRACE(r.id);
-        const auto& rows = data.at("roomDataList");
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& d) { return d.at("ID") == r.id; });
-        ASSERT_NE(row, rows.end());
-        EXPECT_EQ(row->at("resourcePath"), Path(r));
-        const auto min = row->at("minCameraBoundary"), max = row->at("maxCameraBoundary");
-        EXPECT_EQ(min[0].get<float>() + max[0].get<float>(), static_cast<float>(r.width));
-        EXPECT_EQ(max[1].get<float>() + min[1].get<float>(), static_cast<float>(r.height));
+        EXPECT_EQ(r.resourcePath, Path(r));
+        TearDown();
+        engine::GameObject* room = Build(r);
+        ASSERT_NE(room, nullptr);
+        for (const char* layer : {"Layer_TileTerrain/Layer_OutGround", "Layer_TileTerrain/Layer_Near"}) {
+            const engine::Transform* found = room->transform.Find(layer);
+            ASSERT_NE(found, nullptr) << layer;
+            const auto* tiles = found->gameObject().GetComponent<engine::TileLayerRenderer>();
+            ASSERT_NE(tiles, nullptr) << layer;
+            EXPECT_EQ(tiles->columns(), r.width) << layer;
+            EXPECT_EQ(tiles->rows(), r.height) << layer;
+        }
+    }
+}
+
+TEST_F(GameRooms, EachIsClosedAllRound) {
+    // There is no falling out of a room: every tile along its edges is ground, which a ray from
+    // just outside the map meets at the map's edge.
+    for (const Room& r : TableRooms()) {
+        SCOPED_TRACE(r.id);
+        TearDown();
+        engine::GameObject* room = Build(r);
+        ASSERT_NE(room, nullptr);
+        RunFrame();
+        const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+        for (int y = 0; y < r.height; ++y) {
+            const float at = static_cast<float>(y) + 0.5f;
+            EXPECT_TRUE(HitsGround({-0.5f, at}, {1, 0}, 0.6f)) << "left edge, row " << y << " from the bottom";
+            EXPECT_TRUE(HitsGround({w + 0.5f, at}, {-1, 0}, 0.6f)) << "right edge, row " << y << " from the bottom";
+        }
+        for (int x = 0; x < r.width; ++x) {
+            const float at = static_cast<float>(x) + 0.5f;
+            EXPECT_TRUE(HitsGround({at, -0.5f}, {0, 1}, 0.6f)) << "bottom edge, column " << x;
+            EXPECT_TRUE(HitsGround({at, h + 0.5f}, {0, -1}, 0.6f)) << "top edge, column " << x;
+        }
     }
 }
 
