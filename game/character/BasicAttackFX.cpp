@@ -2,7 +2,10 @@
 
 #include "engine/content/TemplateFields.h"
 #include "engine/core/Engine.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/MainCameraController.h"
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 #include "game/core/SoundManager.h"
 
 ICharacterEffect* BasicAttackFX::Initalized() {
@@ -22,6 +25,8 @@ BasicAttackFX* BasicAttackFX::SetEffect(FX effect) {
         case FX::Attack_3:
             _animationName = _animationName_3;
             transform().localRotation = static_cast<float>(engine::Engine::Current().random().Range(0, 360));
+            if (MainCameraController* camera = Managers::Game()->MainCameraController.get())
+                if (CameraShake* shake = camera->CameraShake.get()) shake->Shake();
             Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
             break;
         case FX::Attack_2: _animationName = _animationName_2; break;

@@ -2,6 +2,11 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/core/Engine.h"
+#include "game/camera/BackgroundController.h"
+#include "game/camera/CameraShake.h"
+#include "game/camera/LobbyBackGroundScroll.h"
+#include "game/camera/MainCameraController.h"
+#include "game/camera/ParallaxBackground.h"
 #include "game/character/AnimationEventHandler.h"
 #include "game/character/AnimationFinishDestroy.h"
 #include "game/character/BasicAttackFX.h"
@@ -72,6 +77,11 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<BasicMonsterStage>("BasicMonsterStage");
     registry.Register<EliteMonsterStage>("EliteMonsterStage");
     registry.Register<BosstMonsterStage>("BosstMonsterStage");
+    registry.Register<MainCameraController>("MainCameraController");
+    registry.Register<CameraShake>("CameraShake");
+    registry.Register<ParallaxBackground>("ParallaxBackground");
+    registry.Register<BackgroundController>("BackgroundController");
+    registry.Register<LobbyBackGroundScroll>("LobbyBackGroundScroll");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
 
     engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();

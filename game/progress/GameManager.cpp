@@ -1,6 +1,8 @@
 #include "game/progress/GameManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "game/camera/MainCameraController.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JsonFile.h"
@@ -136,9 +138,16 @@ void GameManager::CreatePlayer(engine::Vec3 position) {
     hero->transform.SetPosition(position);
 }
 
+void GameManager::TakeMainCameraController() {
+    engine::Camera* camera = engine::Camera::main();
+    MainCameraController = camera ? camera->GetComponent<::MainCameraController>() : nullptr;
+}
+
 AbsBaseStage* GameManager::BuildRoom(const RoomData* roomData) {
     if (!roomData) return nullptr;
     engine::GameObject* room = StageCreator().CreateStage(*roomData);
-    // The camera controller takes the room's limits here once the game scene has one.
-    return room ? room->GetComponent<AbsBaseStage>() : nullptr;
+    if (!room) return nullptr;
+    if (::MainCameraController* camera = MainCameraController.get())
+        camera->SetBoundary(roomData->minCameraBoundary, roomData->maxCameraBoundary);
+    return room->GetComponent<AbsBaseStage>();
 }

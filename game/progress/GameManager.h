@@ -116,12 +116,14 @@ public:
     AbsBaseStage* CreateStage(int roomID);
     // The scene's hero, made from "Game/Character" unless one exists, placed at `position`.
     void CreatePlayer(engine::Vec3 position);
+    // Takes the follower of the scene's main camera (none when the scene has no such camera).
+    void TakeMainCameraController();
 
 private:
     // Makes the record the one read from `file`, reporting values of the wrong type.
     void Apply(const nlohmann::ordered_json& json, const std::filesystem::path& file);
     static int ClampToEpisodes(int value);
-    static AbsBaseStage* BuildRoom(const RoomData* roomData);
+    AbsBaseStage* BuildRoom(const RoomData* roomData);
 
     PlayerData _playerData;
     CharacterPassive _passive;

@@ -1,5 +1,6 @@
 #include "game/core/scenes/GameJumpMapScene.h"
 
+#include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
@@ -7,6 +8,7 @@
 
 bool GameJumpMapScene::Do_Initialized() {
     GameManager& game = *Managers::Game();
+    game.TakeMainCameraController();
     Log::Show("JumpMapScene : UI_GameScene", Log::ColorType::Green);
     m_CurrentStage = game.CreateStage(kRoomID);
     if (m_CurrentStage) {
@@ -14,6 +16,7 @@ bool GameJumpMapScene::Do_Initialized() {
         m_CurrentStage->ArrivalPortalAction().push_back([] { return true; });
         m_ClearMonsterCount = m_CurrentStage->MonsterCount;
         game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
+        if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
     }
     game.IsGameOver = false;
     StartCoroutine(PlayAfterOneSecond());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Sprites.h"
+#include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 #include "game/character/StatusBar.h"
 #include "game/core/Log.h"
@@ -30,9 +31,11 @@ bool GameScene::Do_Initialized() {
     for (auto& [type, count] : game.PlayingGameTotalTreasure()) count = 0;
     WouldCall("UI_GameScene");
     Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
+    game.TakeMainCameraController();
     game.ClearVisitedRooms();
     if (!CreateStage()) return true;
     game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
+    if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
     if (CharacterController* hero = game.CharacterController.get()) {
         hero->SetSkeletonAlpha(1);
         if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();

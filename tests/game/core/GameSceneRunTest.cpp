@@ -1,10 +1,13 @@
 #include "../GameTest.h"
 
+#include "engine/render/Camera.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,16 @@ TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheN
     RunFrames(60);
     EXPECT_FALSE(hero().IsPortalStatus());  // on its way through the room
     EXPECT_TRUE(hero().State.Moveing);
+}
+
+TEST_F(GameSceneRunTest, TheCameraFollowsTheHeroInsideTheRoomsLimits) {
+    const RoomData& room = *Database::Instance()->StageData.FindRoom(scene().CurrentStage()->RoomID);
+    RunFrames(240);
+    const engine::Vec3 camera = engine::Camera::main()->transform().position();
+    const engine::Vec3 at = hero().transform().position();
+    // A smoothed follow trails a running hero by a little over half a unit.
+    EXPECT_NEAR(camera.x, std::clamp(at.x, room.minCameraBoundary.x, room.maxCameraBoundary.x), 0.8f);
+    EXPECT_NEAR(camera.y, std::clamp(at.y, room.minCameraBoundary.y, room.maxCameraBoundary.y), 0.8f);
 }
 
 TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFewTimesARun) {

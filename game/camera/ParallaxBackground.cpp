@@ -1,0 +1,49 @@
+#include "game/camera/ParallaxBackground.h"
+
+#include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <string>
+
+void ParallaxBackground::Awake() {
+    engine::Logger& log = engine::Engine::Current().logger();
+    if (!cameraTransform)
+        if (engine::Camera* camera = engine::Camera::main()) cameraTransform = &camera->transform();
+    if (cameraTransform)
+        cameraStartPosition = cameraTransform->position();
+    else
+        log.Error(gameObject().name + ": no camera to follow");
+
+    const int layers = static_cast<int>(layerMoveSpeed.size());
+    materials.assign(layerMoveSpeed.size(), nullptr);
+    for (int i = 0; i < layers; ++i) {
+        engine::Transform* child = i < transform().childCount() ? transform().GetChild(i) : nullptr;
+        auto* layer = child ? child->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!layer) {
+            log.Error(gameObject().name + ": layer " + std::to_string(i) + " needs a child with a SpriteRenderer");
+            continue;
+        }
+        // Each layer scrolls on its own, so each needs a material of its own.
+        if (!layer->material) layer->material = std::make_shared<engine::Material>();
+        materials[static_cast<std::size_t>(i)] = layer->material;
+    }
+}
+
+void ParallaxBackground::LateUpdate() {
+    if (!cameraTransform) return;
+    const engine::Vec3 camera = cameraTransform->position();
+    m_distanceX = camera.x - cameraStartPosition.x;
+    m_distanceY = camera.y - cameraStartPosition.y;
+    transform().SetPosition({camera.x, StartY, 0});
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        if (materials[i]) materials[i]->mainTextureOffset = {layerMoveSpeed[i] * parallaxSpeed * m_distanceX, 0};
+}
+
+void ParallaxBackground::ReadFields(const engine::TemplateFields& fields) {
+    fields.Read("cameraTransform", cameraTransform);
+    fields.Read("layerMoveSpeed", layerMoveSpeed);
+    fields.Read("parallaxSpeed", parallaxSpeed);
+    fields.Read("StartY", StartY);
+}
