@@ -108,6 +108,17 @@ TEST_F(CharacterMovementTest, AJumpIntoAWallBecomesASlideThatEndsRunningOnTheGro
     EXPECT_LT(At(hero).x, 3.5f);  // running away from the wall
 }
 
+// Started in the air beside a wall (as when a room begins above its floor): the run's first
+// step meets the wall off the ground and turns it into a slide.
+TEST_F(CharacterMovementTest, ARunThatMeetsAWallInTheAirSlidesDownIt) {
+    Block("Pillar", {3, 6}, {1, 12});
+    CharacterController& hero = Hero({2.2f, 5}, /*run*/ false);
+    hero.Play();
+    ASSERT_TRUE(RunUntil([&] { return In(hero, MovementStates::WallSliping); }, 30));
+    EXPECT_LT(hero.LookDirection().x, 0);
+    EXPECT_GT(At(hero).y, 3);
+}
+
 // A wall that ends above the ground: the slide runs off its foot and the hero drops straight
 // down, without running on.
 TEST_F(CharacterMovementTest, AWallEndingInMidAirGivesAFallWithoutRunning) {
