@@ -39,6 +39,7 @@
 #include "game/core/Tag.h"
 #include "game/core/UtilsEx.h"
 #include "game/data/Database.h"
+#include "game/ui/DamageText.h"
 #include "game/progress/GameManager.h"
 
 #include <algorithm>
@@ -349,10 +350,16 @@ bool CharacterController::TakeDamage(int amount, const AttackInfo* attackInfo) {
         return false;
     const double defense = m_CharacterStat ? m_CharacterStat->Defense.GetValue() : 0.0;
     const int reduction = static_cast<int>(std::ceil(defense * 0.01 * amount));
-    SetHP(HP() - (amount - reduction));
+    const int damage = amount - reduction;
+    SetHP(HP() - damage);
     EnableInvincible();
     Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_PlayerDamageFX, &transform());
     AddCharacterEffectComponent<SpineTinitAnimation>().Initalized()->Show();
+    if (engine::GameObject* number = Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_DamageText))
+        if (DamageText* text = number->GetComponent<DamageText>()) {
+            const engine::Vec3 at = transform().position();
+            text->SetText(std::to_string(damage))->SetPosition(at.x, at.y + 0.8f, at.z)->SetCharacterHitDamageTextColor();
+        }
 
     SoundManager& sound = *Managers::Sound();
     if (HP() <= 0 && m_CurrentMovementState != MovementStates::Dead) {

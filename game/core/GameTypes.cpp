@@ -33,6 +33,7 @@
 #include "game/core/scenes/TitleScene.h"
 #include "game/data/Database.h"
 #include "game/showcase/ShowcaseDirector.h"
+#include "game/ui/DamageText.h"
 #include "game/world/Entrance.h"
 #include "game/world/Gate.h"
 #include "game/world/BasicMonsterStage.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<BackgroundController>("BackgroundController");
     registry.Register<LobbyBackGroundScroll>("LobbyBackGroundScroll");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
+    registry.Register<DamageText>("DamageText");
 
     engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();
     behaviours.Register<SpineAnimationBehavior>("SpineAnimationBehavior");

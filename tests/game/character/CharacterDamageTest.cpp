@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 
+#include "engine/render/TextRenderer.h"
 #include "game/character/CharacterStat.h"
 #include "game/data/Database.h"
 
@@ -58,6 +59,24 @@ TEST_F(CharacterDamageTest, AKnockbackThrowsTheHeroUpAndBackThenStopsItHalfASeco
     ASSERT_TRUE(RunUntil([&] { return In(*hero, MovementStates::Moveing); }, 120));
     EXPECT_FALSE(hero->State.Knockback);
     EXPECT_FALSE(hero->CurrentStates.contains(CharacterStates::CharacterState::Hit));
+}
+
+TEST_F(CharacterDamageTest, AHitShowsItsDamageInRedRisingAndFadingOverTheHero) {
+    SetDefense(10);
+    hero->TakeDamage(5, nullptr);
+    engine::GameObject* number = world().Find("DamageText");
+    ASSERT_NE(number, nullptr);
+    const auto& label = *number->GetComponent<engine::TextRenderer>();
+    EXPECT_EQ(label.text, "4");
+    const float start = number->transform.position().y;
+    EXPECT_NEAR(start, At(*hero).y + 0.8f, 0.01f);
+    RunFrames(30);
+    EXPECT_GT(number->transform.position().y, start + 0.4f);
+    EXPECT_EQ(label.color.r, 1);
+    EXPECT_EQ(label.color.g, 0);  // still red
+    EXPECT_LT(label.color.a, 0.5f);
+    RunFrames(32);
+    EXPECT_EQ(world().Find("DamageText"), nullptr);  // gone after its second
 }
 
 TEST_F(CharacterDamageTest, HitsAreRefusedAtAGate) {
