@@ -1,0 +1,21 @@
+#include "game/ui/UIEnum.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+UI_ENUM(Buttons, PlayButton, HomeButton,
+        SettingButton);
+UI_ENUM(Single, OnlyOne);
+
+TEST(UIEnum, NamesFollowTheMembersInOrder) {
+    constexpr auto names = EnumNames(Buttons{});
+    static_assert(names.size() == 3);
+    EXPECT_EQ(names[static_cast<int>(Buttons::PlayButton)], "PlayButton");
+    EXPECT_EQ(names[static_cast<int>(Buttons::HomeButton)], "HomeButton");
+    EXPECT_EQ(names[static_cast<int>(Buttons::SettingButton)], "SettingButton");  // across a line break
+    EXPECT_EQ(EnumNames(Single{}).size(), 1u);
+    EXPECT_EQ(EnumNames(Single{})[0], "OnlyOne");
+}
+
+}  // namespace
