@@ -59,6 +59,8 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDLK_k: return Key::K;
             case SDLK_x: return Key::X;
             case SDLK_j: return Key::J;
+            case SDLK_a: return Key::A;
+            case SDLK_s: return Key::S;
             case SDLK_ESCAPE: return Key::Escape;
             default: return std::nullopt;
         }
@@ -69,18 +71,58 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDL_CONTROLLER_BUTTON_X: return Key::PadWest;
             case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
             case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+            case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
+            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
+            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
             default: return std::nullopt;
         }
     }
     return std::nullopt;
 }
 
-// Window and app events: closing quits; losing focus or going to the background pauses; keys
-// and pad buttons go to the engine's input; a pad plugged in is opened.
+// The left mouse button and each finger on a touch screen, in the pixels the frames are drawn
+// in (a high-density window has more of them than its size in points). The mouse that SDL
+// makes up from touches is left out: the touches come themselves.
+std::optional<engine::PointerInput> PointerOf(const SDL_Event& event, engine::Engine& engine) {
+    using Phase = engine::PointerInput::Phase;
+    const auto drawnWidth = static_cast<float>(engine.renderDevice().width());
+    const auto drawnHeight = static_cast<float>(engine.renderDevice().height());
+    auto mouse = [&](Uint32 windowId, int x, int y, Phase phase) -> std::optional<engine::PointerInput> {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
+        if (width <= 0 || height <= 0) return std::nullopt;
+        return engine::PointerInput{phase, engine::PointerInput::kMouse,
+                                    {static_cast<float>(x) * drawnWidth / static_cast<float>(width),
+                                     static_cast<float>(y) * drawnHeight / static_cast<float>(height)}};
+    };
+    auto finger = [&](Phase phase) -> std::optional<engine::PointerInput> {
+        return engine::PointerInput{phase, event.tfinger.fingerId,
+                                    {event.tfinger.x * drawnWidth, event.tfinger.y * drawnHeight}};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return mouse(event.button.windowID, event.button.x, event.button.y,
+                         event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up);
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+            return mouse(event.motion.windowID, event.motion.x, event.motion.y, Phase::Move);
+        case SDL_FINGERDOWN: return finger(Phase::Down);
+        case SDL_FINGERMOTION: return finger(Phase::Move);
+        case SDL_FINGERUP: return finger(Phase::Up);
+        default: return std::nullopt;
+    }
+}
+
+// Window and app events: closing quits; losing focus or going to the background pauses; keys,
+// pad buttons, the mouse and touches go to the engine's input; a pad plugged in is opened.
 void PumpEvents(engine::Engine& engine, bool& paused) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (const auto key = KeyOf(event)) engine.input().Press(*key);
+        if (const auto pointer = PointerOf(event, engine))
+            engine.input().Pointer(pointer->phase, pointer->pointerId, pointer->position);
         if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
         bool pause = paused;
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) engine.Quit();

@@ -20,6 +20,15 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,7 +50,9 @@ Engine::Engine(EngineOptions options)
       m_sprites(std::make_unique<Sprites>(m_content, m_logger)),
       m_animations(std::make_unique<AnimationAssets>(m_content, *m_sprites, m_logger)),
       m_fonts(std::move(options.fontFiles), m_logger),
-      m_renderer(std::make_unique<Renderer>()) {
+      m_renderer(std::make_unique<Renderer>()),
+      m_canvases(std::make_unique<Canvases>()),
+      m_eventSystem(std::make_unique<EventSystem>(*m_canvases, *m_renderDevice, m_logger)) {
     if (s_current) throw std::logic_error("only one engine can run at a time");
     m_logger.SetTerminal(options.terminalLog);
     m_registry.Register<AudioSource>("AudioSource");
@@ -57,6 +68,14 @@ Engine::Engine(EngineOptions options)
     m_registry.Register<PolygonCollider2D>("PolygonCollider2D");
     m_registry.Register<EdgeCollider2D>("EdgeCollider2D");
     m_registry.Register<DistanceJoint2D>("DistanceJoint2D");
+    m_registry.Register<Canvas>("Canvas");
+    m_registry.Register<RectTransform>("RectTransform");
+    m_registry.Register<CanvasGroup>("CanvasGroup");
+    m_registry.Register<Image>("Image");
+    m_registry.Register<Text>("Text");
+    m_registry.Register<Button>("Button");
+    m_registry.Register<Slider>("Slider");
+    m_renderer->SetScreenPass(m_canvases.get());
     s_current = this;
 }
 
@@ -85,6 +104,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
 
     m_inFrame = true;
     m_world.StartPending();
+    m_eventSystem->Process(m_input);
 
     m_fixedAccumulator += scaled;
     c.inFixedStep = true;

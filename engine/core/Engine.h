@@ -23,6 +23,8 @@ namespace engine {
 
 class AnimationAssets;
 class AudioClips;
+class Canvases;
+class EventSystem;
 class Renderer;
 class Sprites;
 
@@ -39,7 +41,8 @@ struct EngineOptions {
 // The running game: its world, clock, content and services, and the frame loop. There is
 // one engine at a time; game code reaches it through the static facades (Time, Random, ...).
 //
-// One frame: input and app events (from the caller); Start of new components; as many fixed
+// One frame: input and app events (from the caller); Start of new components; the frame's
+// pointer events to the UI (presses on widgets); as many fixed
 // 0.02 s steps as are due in scaled time (none at time scale 0); Update; coroutines; LateUpdate;
 // destruction of what was destroyed; a requested scene load; drawing, through the render device.
 class Engine {
@@ -65,6 +68,8 @@ public:
     AudioDevice& audio() { return *m_audio; }
     AudioClips& clips() { return *m_clips; }
     Renderer& renderer() { return *m_renderer; }
+    Canvases& canvases() { return *m_canvases; }
+    EventSystem& eventSystem() { return *m_eventSystem; }
     RenderDevice& renderDevice() { return *m_renderDevice; }
     Sprites& sprites() { return *m_sprites; }
     AnimationAssets& animations() { return *m_animations; }
@@ -103,6 +108,8 @@ private:
     std::unique_ptr<AnimationAssets> m_animations;  // after the sprites: its skeletons hold textures
     Fonts m_fonts;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<Canvases> m_canvases;
+    std::unique_ptr<EventSystem> m_eventSystem;
     PhysicsWorld m_physics{m_content, m_logger};  // outlives the objects whose bodies it holds
     CoroutineScheduler m_coroutines{m_clock};
     World m_world{m_coroutines};  // declared last: its objects go first

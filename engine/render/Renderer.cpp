@@ -23,10 +23,11 @@ Camera* Renderer::mainCamera() const {
     return nullptr;
 }
 
-void Renderer::Gather() {
+void Renderer::Gather(const ScreenLayout& layout) {
     m_frame.Clear();
     for (const Drawable* drawable : m_drawables)
         if (drawable->IsAlive()) drawable->Draw(m_frame);
+    if (m_screenPass) m_screenPass->DrawScreen(m_frame, layout);
     m_frame.Sort();
 }
 
@@ -42,7 +43,7 @@ void Renderer::Render(RenderDevice& device) {
     } else {
         m_frame.SetView({}, 0);
     }
-    Gather();
+    Gather(view.layout);
     device.DrawFrame(m_frame, view);
 }
 

@@ -40,6 +40,8 @@
 #include "game/core/UtilsEx.h"
 #include "game/data/Database.h"
 #include "game/ui/DamageText.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
 #include "game/progress/GameManager.h"
 
 #include <algorithm>
@@ -354,6 +356,7 @@ bool CharacterController::TakeDamage(int amount, const AttackInfo* attackInfo) {
     SetHP(HP() - damage);
     EnableInvincible();
     Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_PlayerDamageFX, &transform());
+    if (auto* screen = dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI())) screen->ShowBloodScreen();
     AddCharacterEffectComponent<SpineTinitAnimation>().Initalized()->Show();
     if (engine::GameObject* number = Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_DamageText))
         if (DamageText* text = number->GetComponent<DamageText>()) {

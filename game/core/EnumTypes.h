@@ -35,6 +35,9 @@ enum class PortalType { Appear = 0, Disappear = 1 };
 // The hero's three probes: the rays ahead, the box under the feet and the box behind.
 enum class RayDirection { Front = 0, Down = 1, Back = 2 };
 
+// What a UI_EventHandler callback answers to.
+enum class UIEvent { Click = 0, Pressed = 1, PointerDown = 2, PointerUp = 3 };
+
 // Which of the hero's colliders reported a contact.
 enum class CharacterColliderType { Body = 0, SpineAttack = 1 };
 

@@ -14,7 +14,6 @@
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterRaycastSystem.h"
 #include "game/character/CharacterSpineCollision.h"
-#include "game/character/HeroKeyboardInput.h"
 #include "game/character/CharacterStat.h"
 #include "game/character/InteractableCollision.h"
 #include "game/character/InteractionSystem.h"
@@ -34,6 +33,9 @@
 #include "game/data/Database.h"
 #include "game/showcase/ShowcaseDirector.h"
 #include "game/ui/DamageText.h"
+#include "game/ui/UI_EventHandler.h"
+#include "game/ui/UI_Fader.h"
+#include "game/ui/UI_GameScene.h"
 #include "game/world/Entrance.h"
 #include "game/world/Gate.h"
 #include "game/world/BasicMonsterStage.h"
@@ -68,7 +70,6 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<CharacterController>("CharacterController");
     registry.Register<CharacterSpineCollision>("CharacterSpineCollision");
     registry.Register<BasicAttackFX>("BasicAttackFX");
-    registry.Register<HeroKeyboardInput>("HeroKeyboardInput");
     registry.Register<MonsterStat>("MonsterStat");
     registry.Register<Gate>("Gate");
     registry.Register<Portal>("Portal");
@@ -85,6 +86,9 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<LobbyBackGroundScroll>("LobbyBackGroundScroll");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
     registry.Register<DamageText>("DamageText");
+    registry.Register<UI_EventHandler>("UI_EventHandler");
+    registry.Register<UI_Fader>("UI_Fader");
+    registry.Register<UI_GameScene>("UI_GameScene");
 
     engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();
     behaviours.Register<SpineAnimationBehavior>("SpineAnimationBehavior");

@@ -33,6 +33,7 @@ std::string Span(std::chrono::system_clock::duration span) {
 
 GameManager* Managers::Game() { return s_instance ? &s_instance->_game : nullptr; }
 ResourceManager* Managers::Resource() { return s_instance ? &s_instance->_resource : nullptr; }
+UIManager* Managers::UI() { return s_instance ? &s_instance->_ui : nullptr; }
 SceneManagerEx* Managers::Scene() { return s_instance ? &s_instance->_scene : nullptr; }
 SoundManager* Managers::Sound() { return s_instance ? &s_instance->_sound : nullptr; }
 

@@ -6,6 +6,7 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
 
 #include <chrono>
 #include <string>
@@ -18,6 +19,7 @@ public:
     static Managers* Instance() { return s_instance.get(); }
     static GameManager* Game();
     static ResourceManager* Resource();
+    static UIManager* UI();
     static SceneManagerEx* Scene();
     static SoundManager* Sound();
 
@@ -37,6 +39,7 @@ private:
 
     GameManager _game;
     ResourceManager _resource;
+    UIManager _ui;
     SceneManagerEx _scene;
     SoundManager _sound;
     std::chrono::system_clock::time_point _sessionStartTime;

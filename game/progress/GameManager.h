@@ -32,6 +32,7 @@ public:
     bool CanInputButton = false;         // the HUD's buttons are accepted
     int MonsterKillCount = 0;            // monsters killed (kept across runs)
     int StageIndex = 0;                  // position of the current stage in the episode's stageIDs
+    int m_CurrentLevel = 1;              // the hero's level within runs (kept across runs)
 
     // The hero of the current scene and the camera that follows it; empty outside a run.
     engine::Weak<::CharacterController> CharacterController;

@@ -5,11 +5,13 @@
 #include <string_view>
 
 // The widget lists of a screen are enumerations whose member names are the names of the
-// widgets in the screen's template. UI_ENUM declares such an enumeration together with the
-// names of its members, written once so that they cannot drift apart:
+// widgets in the screen's template. UI_ENUM declares such an enumeration, inside the screen's
+// class, together with the names of its members, written once so that they cannot drift apart:
 //
-//     UI_ENUM(Buttons, PlayButton, HomeButton);
-//     EnumNames(Buttons{})  ->  {"PlayButton", "HomeButton"}
+//     class UI_LobbyScene : public UI_Scene {
+//         UI_ENUM(Buttons, PlayButton, HomeButton);
+//     };
+//     EnumNames(UI_LobbyScene::Buttons{})  ->  {"PlayButton", "HomeButton"}
 //
 // Members are numbered 0, 1, 2, ... in the order written (no explicit values).
 namespace uienum {
@@ -38,8 +40,8 @@ constexpr std::array<std::string_view, N> SplitNames(std::string_view list) {
 
 }  // namespace uienum
 
-#define UI_ENUM(Name, ...)                                                                  \
-    enum class Name { __VA_ARGS__ };                                                        \
-    [[maybe_unused]] constexpr auto EnumNames(Name) {                                       \
-        return uienum::SplitNames<uienum::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);          \
+#define UI_ENUM(Name, ...)                                                         \
+    enum class Name { __VA_ARGS__ };                                               \
+    friend constexpr auto EnumNames(Name) {                                        \
+        return uienum::SplitNames<uienum::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
     }

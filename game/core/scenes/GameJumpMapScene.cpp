@@ -3,13 +3,15 @@
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
 
 bool GameJumpMapScene::Do_Initialized() {
     GameManager& game = *Managers::Game();
     game.TakeMainCameraController();
-    Log::Show("JumpMapScene : UI_GameScene", Log::ColorType::Green);
+    Managers::UI()->ShowSceneUI<UI_GameScene>();
     m_CurrentStage = game.CreateStage(kRoomID);
     if (m_CurrentStage) {
         // The practice room has no next room: its arrival gate only counts as cleared.

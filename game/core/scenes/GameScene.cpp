@@ -9,6 +9,8 @@
 #include "game/core/Managers.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
 
@@ -29,7 +31,7 @@ bool GameScene::Do_Initialized() {
     game.IsRevive = false;
     game.HealingPopupShowCount = 0;
     for (auto& [type, count] : game.PlayingGameTotalTreasure()) count = 0;
-    WouldCall("UI_GameScene");
+    _gameSceneUI = Managers::UI()->ShowSceneUI<UI_GameScene>();
     Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.TakeMainCameraController();
     game.ClearVisitedRooms();
@@ -41,6 +43,8 @@ bool GameScene::Do_Initialized() {
         if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
+    // The skills of a run come with the skill registry; until then no press casts one.
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick([](int) { return false; });
     game.CanInputButton = false;
     game.IsGameOver = false;
     return true;
@@ -63,7 +67,21 @@ bool GameScene::CreateStage() {
     m_ClearMonsterCount = m_CurrentStage->MonsterCount;
     m_CurrentStage->ArrivalPortalAction().push_back([this] { return OnArrivalPortalAction(); });
     ApplyTileMaterial(*m_CurrentStage);
+    StartCoroutine(ShowStageText(m_CurrentStage->RoomID));
     return true;
+}
+
+engine::Coroutine GameScene::ShowStageText(int roomID) {
+    co_await engine::NextFrame{};
+    if (_gameSceneUI) _gameSceneUI->SetStageText(roomID);
+}
+
+void GameScene::Fade(bool in, std::function<void()> then) {
+    if (!_gameSceneUI) return then();
+    if (in)
+        _gameSceneUI->FadeIn(std::move(then));
+    else
+        _gameSceneUI->FadeOut(std::move(then));
 }
 
 void GameScene::ApplyTileMaterial(AbsBaseStage& stage) {
@@ -79,8 +97,7 @@ void GameScene::ApplyTileMaterial(AbsBaseStage& stage) {
 
 engine::Coroutine GameScene::FadeInThenIntro() {
     co_await engine::NextFrame{};
-    WouldCall("UI_GameScene.FadeIn");
-    StartGameIntro();
+    Fade(true, [this] { StartGameIntro(); });
 }
 
 void GameScene::StartGameIntro() {
@@ -152,12 +169,14 @@ engine::Coroutine GameScene::LeaveRoom() {
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
     co_await engine::WaitForSeconds{0.7f};
     WouldCall("stage clear analytics " + std::to_string(Managers::Game()->StageIndex));
-    WouldCall("UI_GameScene.FadeOut");
+    Fade(false, [this] { AfterRoom(); });
+}
 
+void GameScene::AfterRoom() {
     GameManager& game = *Managers::Game();
     if (game.IsEpsoideClear()) {
         ClearEpisode();
-        co_return;
+        return;
     }
     if (IsHealingOffered(engine::Engine::Current().random().Range(1, 101))) {
         WouldCall("UI_HealingPopup");
@@ -184,8 +203,7 @@ engine::Coroutine GameScene::NextRoom() {
     if (!CreateStage()) co_return;
     if (CharacterController* hero = Managers::Game()->CharacterController.get())
         hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
-    WouldCall("UI_GameScene.FadeIn");
-    StartGameIntro();
+    Fade(true, [this] { StartGameIntro(); });
 }
 
 bool GameScene::IsHealingOffered(int roll) const {

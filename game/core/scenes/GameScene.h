@@ -3,7 +3,10 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Weak.h"
 #include "game/core/BaseScene.h"
+#include "game/ui/UI_GameScene.h"
 #include "game/world/AbsBaseStage.h"
+
+#include <functional>
 
 // The scene of a run: one room per stage of the current episode, from the first stage to the
 // episode's clear or the hero's death. Every step is chained through waits; nothing runs per frame.
@@ -38,8 +41,14 @@ private:
     engine::Coroutine FadeInThenIntro();
     engine::Coroutine Intro();
     engine::Coroutine LeaveRoom();
+    // After the fade-out: the episode's end, or the healing offer, the advert and the next room.
+    void AfterRoom();
+    engine::Coroutine ShowStageText(int roomID);
+    // The HUD's fade, or `then` at once without a HUD.
+    void Fade(bool in, std::function<void()> then);
     engine::Coroutine NextRoom();
     engine::Coroutine GameOverAfterOneSecond();
 
     engine::Weak<AbsBaseStage> m_CurrentStage;
+    engine::Weak<UI_GameScene> _gameSceneUI;
 };

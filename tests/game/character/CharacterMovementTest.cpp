@@ -1,6 +1,5 @@
 #include "HeroTest.h"
 
-#include "engine/core/Input.h"
 #include "game/character/StatusBar.h"
 
 #include <cmath>
@@ -51,23 +50,6 @@ TEST_F(CharacterMovementTest, JumpsTwiceBeforeLandingAndIgnoresAThirdPress) {
     ASSERT_TRUE(RunUntil([&] { return In(hero, MovementStates::Moveing); }, 180));
     EXPECT_EQ(hero.JumpCount(), 0);
     EXPECT_NEAR(At(hero).y, 0, 0.05f);
-}
-
-TEST_F(CharacterMovementTest, KeysPressTheButtonsOnceEachWhileTheGameTakesThem) {
-    CharacterController& hero = Hero();
-    Managers::Game()->CanInputButton = false;
-    engine().input().Press(engine::Key::Space);
-    RunFrames(3);
-    EXPECT_EQ(hero.JumpCount(), 0);
-
-    Managers::Game()->CanInputButton = true;
-    engine().input().Press(engine::Key::Space);
-    RunFrames(8);
-    EXPECT_TRUE(In(hero, MovementStates::Jumping));
-    EXPECT_EQ(hero.JumpCount(), 1);  // one press, one jump
-    engine().input().Press(engine::Key::X);
-    RunFrames(2);
-    EXPECT_TRUE(In(hero, MovementStates::JumpAttack));
 }
 
 TEST_F(CharacterMovementTest, JumpInputIsIgnoredBeforeTheRunAndWhilePassingAGate) {

@@ -35,9 +35,9 @@ protected:
 TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheNextRoom) {
     const engine::Vec3 door = scene().CurrentStage()->DepartureGate()->BottomPosition();
     EXPECT_NEAR(hero().transform().position().x, door.x, 0.01f);
-    RunFrames(20);
+    RunFrames(35);  // the HUD fades in, then the hero steps out
     EXPECT_TRUE(In(CharacterStates::MovementStates::GateOut));
-    RunFrames(40);
+    RunFrames(45);
     EXPECT_TRUE(In(CharacterStates::MovementStates::Moveing));
     EXPECT_GT(hero().transform().position().x, door.x);  // the first room runs right
 
@@ -51,6 +51,7 @@ TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheN
     EXPECT_NE(scene().CurrentStage()->RoomID, firstRoom);
     const engine::Vec3 next = scene().CurrentStage()->DepartureGate()->BottomPosition();
     EXPECT_NEAR(hero().transform().position().x, next.x, 0.3f);
+    RunFrames(25);
     EXPECT_TRUE(In(CharacterStates::MovementStates::GateOut));
     RunFrames(60);
     EXPECT_FALSE(hero().IsPortalStatus());  // on its way through the room
@@ -89,7 +90,7 @@ TEST_F(GameSceneRunTest, AnAdvertFollowsTheStagesTheTableNames) {
     Database::Instance()->GameData.ADStage = {1};
     RunFrames(60);
     StepIntoTheArrivalGate();
-    RunFrames(100);
+    RunFrames(130);
     EXPECT_TRUE(log().Contains(Log::Format("GameScene : interstitial advert", Log::ColorType::Green)));
 }
 

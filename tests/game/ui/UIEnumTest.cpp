@@ -4,9 +4,13 @@
 
 namespace {
 
-UI_ENUM(Buttons, PlayButton, HomeButton,
-        SettingButton);
-UI_ENUM(Single, OnlyOne);
+struct Screen {
+    UI_ENUM(Buttons, PlayButton, HomeButton,
+            SettingButton);
+    UI_ENUM(Single, OnlyOne);
+};
+using Buttons = Screen::Buttons;
+using Single = Screen::Single;
 
 TEST(UIEnum, NamesFollowTheMembersInOrder) {
     constexpr auto names = EnumNames(Buttons{});

@@ -1,0 +1,76 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Log.h"
+#include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
+
+namespace {
+constexpr std::string_view kRootName = "@UI_Root";
+}
+
+engine::GameObject& UIManager::Root() {
+    engine::World& world = engine::Engine::Current().world();
+    if (engine::GameObject* root = world.Find(kRootName)) return *root;
+    return world.CreateObject(std::string(kRootName));
+}
+
+engine::GameObject* UIManager::Instantiate(const std::string& path, engine::Transform* parent) {
+    return Managers::Resource()->Instantiate(path, parent);
+}
+
+std::string UIManager::KindName(const std::type_info& kind) {
+    std::string name = TypeName(kind);
+    if (const auto scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+    return name;
+}
+
+int UIManager::PopupStackCount() {
+    DropClosed();
+    return static_cast<int>(_popupStack.size());
+}
+
+void UIManager::DropClosed() {
+    const auto gone = std::erase_if(_popupStack, [](const engine::Weak<UI_Popup>& popup) { return !popup; });
+    _order -= static_cast<int>(gone);
+}
+
+void UIManager::ClosePopupUI(UI_Popup* popup) {
+    DropClosed();
+    if (_popupStack.empty()) return;
+    if (_popupStack.back().get() != popup) {
+        Log::Show("Close Popup Failed!", Log::ColorType::Red);
+        return;
+    }
+    ClosePopupUI();
+}
+
+void UIManager::ClosePopupUI() {
+    DropClosed();
+    if (_popupStack.empty()) return;
+    UI_Popup* top = _popupStack.back().get();
+    _popupStack.pop_back();
+    engine::Engine::Current().world().Destroy(top->gameObject());
+    _order -= 1;
+}
+
+void UIManager::CloseAllPopupUI() {
+    while (PopupStackCount() > 0) ClosePopupUI();
+}
+
+void UIManager::Clear() {
+    CloseAllPopupUI();
+    _sceneUI = nullptr;
+}
+
+void UIManager::SetCanvas(engine::GameObject& go, bool sort) {
+    engine::Canvas& canvas = UtilsEx::GetOrAddComponent<engine::Canvas>(go);
+    if (!sort) {
+        canvas.sortingOrder = 0;
+        return;
+    }
+    canvas.sortingOrder = _order;
+    _order += 1;
+}

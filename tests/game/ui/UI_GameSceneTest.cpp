@@ -1,0 +1,137 @@
+#include "../GameTest.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/character/CharacterController.h"
+#include "game/core/Log.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class CountingPopup final : public UI_Popup {
+public:
+    int backPresses = 0;
+    void OnBackKey() override { ++backPresses; }
+};
+
+// A run in the game's first room, with its HUD, past the entry so that the buttons count. The
+// game's content is copied so that a test can add a popup of its own.
+class UI_GameSceneTest : public GameFixtureTest {
+protected:
+    std::filesystem::path ContentRoot() override {
+        std::filesystem::copy(GATEBOUND_CONTENT_DIR, contentDir(), std::filesystem::copy_options::recursive);
+        return contentDir();
+    }
+    void SetUp() override {
+        GameFixtureTest::SetUp();
+        StartIn("GameScene");
+        RunFrames(80);
+        ASSERT_NE(hud(), nullptr);
+        ASSERT_TRUE(Managers::Game()->CanInputButton);
+    }
+    UI_GameScene* hud() { return dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI()); }
+    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    engine::GameObject* Click(std::string_view name) { return engine().eventSystem().Click(name); }
+    std::string Text(UI_GameScene::Texts which) { return hud()->GetText(which)->text; }
+};
+
+TEST_F(UI_GameSceneTest, TheJumpAndAttackButtonsKeysAndPadDriveTheHero) {
+    ASSERT_NE(Click("JumpButton"), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 1);
+    engine().input().Press(engine::Key::PadSouth);  // the pad's A: the second jump
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 2);
+    ASSERT_NE(Click("AttackButton"), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::JumpAttack);
+
+    RunFrames(120);  // landed and running again
+    engine().input().Press(engine::Key::X);
+    RunFrames(2);
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::GroundAttack);
+
+    Managers::Game()->CanInputButton = false;  // between rooms the buttons do nothing
+    RunFrames(60);
+    Click("JumpButton");
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 0);
+}
+
+TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
+    WriteContent("Prefabs/UI/Popup/CountingPopup.json", R"({"name": "CountingPopup", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [0, 0, 0, 0.5]}]})");
+    CountingPopup* popup = Managers::UI()->ShowPopupUI<CountingPopup>();
+    ASSERT_NE(popup, nullptr);
+    RunFrame();
+    Click("JumpButton");
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 0);
+
+    engine().input().Press(engine::Key::Escape);
+    RunFrame();
+    EXPECT_EQ(popup->backPresses, 1);
+    EXPECT_FALSE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+
+    Managers::UI()->ClosePopupUI();
+    RunFrame();
+    engine().input().Press(engine::Key::Escape);  // nothing above: the settings
+    RunFrame();
+    EXPECT_TRUE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+}
+
+TEST_F(UI_GameSceneTest, TheLabelsShowTheStageTheLevelAndTheHp) {
+    EXPECT_EQ(Text(UI_GameScene::Texts::StageText), "Tutorial - 1");
+    EXPECT_EQ(Text(UI_GameScene::Texts::ExpBarText), "Lv. 1");
+    EXPECT_EQ(Text(UI_GameScene::Texts::HpBarText), std::to_string(hero().MaxHp));
+    hero().TakeDamage(hero().MaxHp / 4, nullptr);
+    RunFrame();
+    EXPECT_EQ(Text(UI_GameScene::Texts::HpBarText), std::to_string(hero().HP()));
+    EXPECT_NEAR(hud()->GetImage(UI_GameScene::Images::HpBarImage)->fillAmount, 0.75f, 0.02f);
+    EXPECT_GT(hud()->GetImage(UI_GameScene::Images::BloodScreen)->color.a, 0);  // the red flash
+    RunFrames(30);
+    EXPECT_EQ(hud()->GetImage(UI_GameScene::Images::BloodScreen)->color.a, 0);
+}
+
+TEST_F(UI_GameSceneTest, ASkillCastOnlyWhenItsCallbackSaysSoAndCoolsDownInGameTime) {
+    Managers::Game()->SetEquippedSkills({101, 0, 102, 0});
+    bool casts = false;
+    hud()->AddEventListenerSkillButtonClick([&](int) { return casts; });
+    hud()->OnClickSkillButton(0);
+    EXPECT_EQ(hud()->skillCooldownAccumTime_1, 0);  // refused: still ready
+    casts = true;
+    hud()->OnClickSkillButton(0);
+    EXPECT_EQ(hud()->skillCooldownAccumTime_1, hud()->skillCooldownTime_1);
+    RunFrames(30);
+    EXPECT_NEAR(hud()->skillCooldownAccumTime_1, hud()->skillCooldownTime_1 - 0.5f, 0.02f);
+    EXPECT_NE(Text(UI_GameScene::Texts::CooldownTimeText1).find('.'), std::string::npos);
+
+    const float ads = Managers::Game()->GamePlayTimeAccumForAds;
+    const float remaining = hud()->skillCooldownAccumTime_1;
+    engine::Time::SetTimeScale(0);  // a popup holds the run
+    RunFrames(30);
+    EXPECT_EQ(hud()->skillCooldownAccumTime_1, remaining);
+    EXPECT_GT(Managers::Game()->GamePlayTimeAccumForAds, ads + 0.4f);
+}
+
+TEST_F(UI_GameSceneTest, GoingToTheBackgroundSavesOnceAndComingBackOnlyLogs) {
+    std::filesystem::remove(Managers::Game()->SavePath());
+    engine().SetApplicationPaused(true);
+    EXPECT_TRUE(log().Contains(Log::Format("이탈", Log::ColorType::Blue)));
+    EXPECT_TRUE(std::filesystem::exists(Managers::Game()->SavePath()));
+    std::filesystem::remove(Managers::Game()->SavePath());
+    RunFrames(3);
+    engine().SetApplicationPaused(false);
+    EXPECT_TRUE(log().Contains(Log::Format("복귀", Log::ColorType::Blue)));
+    EXPECT_FALSE(std::filesystem::exists(Managers::Game()->SavePath()));
+}
+
+}  // namespace
