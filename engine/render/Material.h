@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,9 @@ struct Material {
     std::shared_ptr<const Texture> mainTexture;  // null: the renderer's own image
     // The scroll of the image, in whole images; it wraps around (1 = one full turn).
     Vec2 mainTextureOffset;
+    // Named numbers that change how the image is painted. A sprite renderer whose material
+    // has "_HalftoneFade" shows its sprite through a halftone screen (see SpriteRenderer).
+    std::map<std::string, float, std::less<>> floats;
 };
 
 }  // namespace engine

@@ -23,7 +23,11 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size;  // drawn size in world units, for Sliced and Tiled
     // Optional: its image replaces the sprite's texture (same rectangle), and its offset
-    // scrolls the image in Simple and Tiled drawing.
+    // scrolls the image in Simple and Tiled drawing. A Simple sprite whose material has the
+    // float "_HalftoneFade" is shown through a halftone screen: round dots, one per cell of
+    // about 32 sprite pixels, each showing its own part of the image. At 15 or below nothing
+    // shows; as the value climbs the dots grow, the top row first and the bottom row last,
+    // until from 50 up they fill their cells and the sprite shows whole (a wipe from the top).
     std::shared_ptr<Material> material;
 
     // The size it is drawn at.
@@ -37,6 +41,7 @@ public:
 
 private:
     void DrawSliced(DrawList& list, const Texture* texture, const LocalFrame& frame, Vec2 min) const;
+    void DrawHalftone(DrawList& list, const Texture* texture, const LocalFrame& frame, Vec2 min, float fade) const;
 };
 
 }  // namespace engine

@@ -132,6 +132,8 @@ std::shared_ptr<const Material> Sprites::LoadMaterial(std::string_view resourceP
             if (file->json.contains("texture"))
                 material->mainTexture = LoadTexture(file->json.at("texture").get<std::string>());
             if (file->json.contains("offset")) material->mainTextureOffset = file->json.at("offset").get<Vec2>();
+            if (file->json.contains("floats"))
+                material->floats = file->json.at("floats").get<decltype(material->floats)>();
         } catch (const nlohmann::json::exception& e) {
             m_log.Error(file->file.string() + ": material: " + e.what());
         }

@@ -21,7 +21,7 @@ class Logger;
 // no border), sit beside the image in a file of the same name ending in .json:
 //     {"pixelsPerUnit": 128, "pivot": [0, 0.5], "border": [6, 0, 6, 0]}
 // A material is a file under content/Materials/, named by its path:
-//     {"texture": "Sprites/Tiles/forest", "offset": [0, 0]}
+//     {"texture": "Sprites/Tiles/forest", "offset": [0, 0], "floats": {"_HalftoneFade": 50}}
 //
 // A missing or unreadable image is reported once, naming the path, and is drawn as a magenta
 // square so the gap shows in the game instead of stopping it.

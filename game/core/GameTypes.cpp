@@ -32,10 +32,14 @@
 #include "game/core/scenes/TitleScene.h"
 #include "game/data/Database.h"
 #include "game/showcase/ShowcaseDirector.h"
+#include "game/ui/AutoAnimation.h"
 #include "game/ui/DamageText.h"
+#include "game/ui/Halftone.h"
+#include "game/ui/TostMessage.h"
 #include "game/ui/UI_EventHandler.h"
 #include "game/ui/UI_Fader.h"
 #include "game/ui/UI_GameScene.h"
+#include "game/ui/UiTween.h"
 #include "game/world/Entrance.h"
 #include "game/world/Gate.h"
 #include "game/world/BasicMonsterStage.h"
@@ -89,6 +93,10 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<UI_EventHandler>("UI_EventHandler");
     registry.Register<UI_Fader>("UI_Fader");
     registry.Register<UI_GameScene>("UI_GameScene");
+    registry.Register<AutoAnimation>("AutoAnimation");
+    registry.Register<Halftone>("Halftone");
+    registry.Register<UiTween>("UiTween");
+    registry.Register<TostMessage>("TostMessage");
 
     engine::StateBehaviourRegistry& behaviours = engine.animations().behaviours();
     behaviours.Register<SpineAnimationBehavior>("SpineAnimationBehavior");
