@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameTypes.h"
 
 #include <SDL.h>
@@ -213,12 +214,23 @@ int RunProgram(const ProgramOptions& options) {
         return 1;
     }
     RegisterGameTypes(engine);
+    AutoPlayer* player = nullptr;
+    if (options.autoplay) {
+        std::string problem;
+        player = AutoPlayer::Create(options.episode, problem);
+        if (!player) {
+            std::fprintf(stderr, "gatebound: --episode %d: %s\n", options.episode, problem.c_str());
+            return 2;
+        }
+    }
     if (!engine.LoadSceneNow(options.scene)) return 1;
 
     if (headless)
         RunHeadless(engine, options);
     else
         RunWindowed(engine, options);
+    if (player) player->Stop();
+    const bool playedThrough = !player || player->result() == AutoPlayer::Result::Cleared;
     engine.Shutdown();
     std::string problem;
     if (!options.screenshot.empty() && !screen->SaveLastFrame(options.screenshot, problem)) {
@@ -226,5 +238,5 @@ int RunProgram(const ProgramOptions& options) {
                      problem.c_str());
         return 1;
     }
-    return 0;
+    return playedThrough ? 0 : 1;
 }

@@ -14,7 +14,10 @@ struct ProgramOptions {
     std::string logFile;
     std::string contentDirectory;
     std::string screenshot;           // write the last frame here as PNG
+    bool autoplay = false;            // the automatic player plays a run
+    int episode = 0;                  // the episode it plays
 };
 
-// Runs the game; returns the process exit code.
+// Runs the game; returns the process exit code (1 as well when the automatic player's run
+// ends without clearing the episode).
 int RunProgram(const ProgramOptions& options);

@@ -32,7 +32,10 @@ void StateJumping::OperateUpdate() {
     if (m_Controller.SlideDownAWallAhead()) return;
     if (m_Controller.IsFalling() || _isHighest) {
         if (_isHighest) {
-            m_Controller.SetState(MovementStates::Falling);
+            // Once: asked again in a second step of the same frame, the fall would take itself
+            // for a fall off a wall and stop running, so a slow frame rate would shorten jumps.
+            if (m_Controller.CurrentMovementState() != MovementStates::Falling)
+                m_Controller.SetState(MovementStates::Falling);
         } else {
             _isHighest = true;
             m_Controller.SetAnimatorTrigger(Hash::Trigger_JumpMiddle);

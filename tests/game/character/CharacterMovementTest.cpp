@@ -52,6 +52,24 @@ TEST_F(CharacterMovementTest, JumpsTwiceBeforeLandingAndIgnoresAThirdPress) {
     EXPECT_NEAR(At(hero).y, 0, 0.05f);
 }
 
+// At 25 frames a second most frames hold two physics steps.
+TEST_F(CharacterMovementTest, AJumpCarriesAsFarAtALowFrameRate) {
+    auto distance = [&](double frameTime) {
+        CharacterController& hero = Hero({0, 0});
+        const float start = At(hero).x;
+        hero.JumpButtonClick();
+        engine().RunFrames(3, frameTime);
+        for (int i = 0; i < 200 && !hero.IsGrounded(); ++i) engine().RunFrame(frameTime);
+        const float flown = At(hero).x - start;
+        hero.DestroyCharacter();
+        RunFrame();
+        return flown;
+    };
+    const float smooth = distance(1.0 / 60);
+    EXPECT_GT(smooth, 3);
+    EXPECT_NEAR(distance(1.0 / 25), smooth, 0.25f);
+}
+
 TEST_F(CharacterMovementTest, JumpInputIsIgnoredBeforeTheRunAndWhilePassingAGate) {
     CharacterController& hero = Hero({0, 0}, /*run*/ false);
     hero.JumpButtonClick();

@@ -1,0 +1,154 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Input.h"
+#include "game/character/CharacterController.h"
+#include "game/core/Managers.h"
+#include "game/core/scenes/GameScene.h"
+#include "game/data/Database.h"
+#include "game/progress/GameManager.h"
+#include "game/world/AbsBaseStage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double Now() { return engine::Engine::Current().clock().time; }
+
+double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
+    engine::Engine& engine = engine::Engine::Current();
+    engine.logger().SetTerminal(false);
+    // The game's managers and tables, as the first scene would make them, to choose the episode.
+    Managers::Initialized();
+    const auto& episodes = Database::Instance()->StageData.epsodieDataList;
+    if (episode < 0 || episode >= static_cast<int>(episodes.size())) {
+        problem = "there is no episode " + std::to_string(episode) + " (the table has " +
+                  std::to_string(episodes.size()) + ")";
+        return nullptr;
+    }
+    Managers::Game()->SetCurrentEpisode(episode);
+    engine::GameObject& object = engine.world().CreateObject("@AutoPlayer");
+    engine.world().DontDestroyOnLoad(object);
+    AutoPlayer& player = object.AddComponent<AutoPlayer>();
+    player.m_episode = episode;
+    player.m_stages = static_cast<int>(episodes[static_cast<std::size_t>(episode)].stageIDs.size());
+    return &player;
+}
+
+void AutoPlayer::Update() {
+    const int steps = static_cast<int>(m_steps - m_stepsSeen);
+    m_stepsSeen = m_steps;
+    const engine::Clock& clock = engine::Engine::Current().clock();
+    m_accumulator = std::clamp(m_accumulator + clock.deltaTime - steps * engine::Clock::fixedDeltaTime, 0.0,
+                               engine::Clock::fixedDeltaTime);
+    if (m_result != Result::Playing) return;
+
+    if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
+    const CharacterController* hero = Managers::Game()->CharacterController.get();
+    if (m_scene && hero) FollowRooms(*m_scene, *hero);
+    const AbsBaseStage* room = m_room.get();
+    if (room && hero && m_pilot) {
+        Judge(*room, *hero);
+        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(*hero, steps, StepNext()));
+    }
+    if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
+        ReportRoom("stuck after");
+        End(Result::Stuck);
+    }
+}
+
+void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& hero) {
+    AbsBaseStage* room = scene.CurrentStage();
+    if (!room || room == m_room.get()) return;
+    m_room = room;
+    m_roomID = room->RoomID;
+    m_stage = Managers::Game()->StageIndex;
+    m_arrived = false;
+    m_pilot.emplace(*room, hero);
+    m_roomStart = m_lastProgress = Now();
+    m_nearest = m_pilot->Distance(hero);
+}
+
+void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterController& hero) {
+    if (hero.IsDead()) {
+        ReportRoom("died after");
+        End(Result::Died);
+        return;
+    }
+    if (!m_arrived && room.ArrivalGate()->isClear()) {
+        m_arrived = true;
+        ++m_cleared;
+        ReportRoom("cleared in");
+    }
+    if (m_arrived) {
+        // The scene closes the episode after its last room: the run is over.
+        if (m_cleared >= m_stages && Managers::Game()->StageIndex == 0) End(Result::Cleared);
+        m_lastProgress = Now();
+        return;
+    }
+    const float distance = m_pilot->Distance(hero);
+    if (distance < m_nearest) {
+        m_nearest = distance;
+        m_lastProgress = Now();
+    }
+}
+
+void AutoPlayer::PressControl(RoomPilot::Press press) const {
+    // This drives the player's controls, not the hero: it clicks the run screen's buttons
+    // through the event system, as a finger would.
+    engine::EventSystem& events = engine::Engine::Current().eventSystem();
+    if (press == RoomPilot::Press::Jump) events.Click("JumpButton");
+    if (press == RoomPilot::Press::Attack) events.Click("AttackButton");
+}
+
+bool AutoPlayer::StepNext() const {
+    return m_accumulator + engine::Engine::Current().clock().deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
+}
+
+void AutoPlayer::Stop() {
+    if (m_result != Result::Playing) return;
+    ReportRoom("stuck after");
+    End(Result::Stuck);
+}
+
+void AutoPlayer::Report(std::string_view line) const {
+    std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stdout);
+    engine::Engine::Current().logger().Write(line);
+}
+
+void AutoPlayer::ReportRoom(std::string_view outcome) const {
+    if (m_roomID == 0) return;
+    Report("autoplay: stage " + std::to_string(m_stage) + " room " + std::to_string(m_roomID) + " " +
+           std::string(outcome) + " " + Seconds(Now() - m_roomStart));
+}
+
+void AutoPlayer::End(Result result) {
+    m_result = result;
+    static constexpr const char* kNames[] = {"playing", "cleared", "died", "stuck"};
+    nlohmann::ordered_json summary;
+    summary["episode"] = m_episode;
+    summary["stagesCleared"] = m_cleared;
+    summary["stages"] = m_stages;
+    summary["result"] = kNames[static_cast<int>(result)];
+    summary["gameSeconds"] = Rounded(Now());
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - m_wallStart;
+    summary["wallSeconds"] = Rounded(wall.count());
+    Report(summary.dump());
+    engine::Engine::Current().Quit();
+}

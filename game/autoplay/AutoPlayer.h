@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "game/autoplay/RoomPilot.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class AbsBaseStage;
+class GameScene;
+
+// The automatic player. It plays a run of an episode as a person would: it presses the
+// player's jump and attack controls, never the hero itself, deciding from what the hero can
+// sense of the room (a RoomPilot per room). It writes one line per room cleared or failed and,
+// when the run ends, a summary line of JSON, to the terminal and the log; then it ends the
+// program. A room in which the hero gets no nearer to the arrival gate for kStuckSeconds of
+// game time ends the run as stuck.
+class AutoPlayer final : public engine::Component {
+public:
+    enum class Result { Playing, Cleared, Died, Stuck };
+    static constexpr float kStuckSeconds = 20;
+
+    // A player on a persistent object for the run of `episode`, which the next game scene plays;
+    // null (and the reason) when the episode table has no such episode. The terminal then shows
+    // the player's lines only.
+    static AutoPlayer* Create(int episode, std::string& problem);
+
+    Result result() const { return m_result; }
+    // Ends a run still going as stuck (the program is closing).
+    void Stop();
+
+    void FixedUpdate() override { ++m_steps; }
+    void Update() override;
+
+private:
+    // Takes over the room the scene has put up, if it is another one.
+    void FollowRooms(const GameScene& scene, const CharacterController& hero);
+    // The room's outcome, once it has one.
+    void Judge(const AbsBaseStage& room, const CharacterController& hero);
+    void PressControl(RoomPilot::Press press) const;
+    // Whether the next frame runs a physics step.
+    bool StepNext() const;
+    void Report(std::string_view line) const;
+    void ReportRoom(std::string_view outcome) const;
+    void End(Result result);
+
+    int m_episode = 0;
+    int m_stages = 0;
+    int m_cleared = 0;
+    Result m_result = Result::Playing;
+    engine::Weak<GameScene> m_scene;
+    engine::Weak<AbsBaseStage> m_room;
+    int m_roomID = 0;
+    int m_stage = 0;  // the room's stage index
+    std::optional<RoomPilot> m_pilot;
+    double m_roomStart = 0;     // game time
+    double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate
+    float m_nearest = 0;
+    bool m_arrived = false;     // at the room's arrival gate
+    long m_steps = 0;           // physics steps so far
+    long m_stepsSeen = 0;       // at the last frame
+    double m_accumulator = 0;   // game time not yet stepped, as the engine keeps it
+    std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
+};

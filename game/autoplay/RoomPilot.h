@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+#include "game/autoplay/GatePath.h"
+#include "game/autoplay/HeroModel.h"
+#include "game/autoplay/JumpPlanner.h"
+#include "game/autoplay/RoomGrid.h"
+
+#include <optional>
+
+class AbsBaseStage;
+class CharacterController;
+
+// The automatic player's hands in one room. Once a frame it reads the hero's pose and keeps to
+// a plan of jump presses that takes the hero to the arrival gate, planning anew whenever the
+// hero is not where the plan has it; it strikes a monster in the way. It says which button to
+// press; pressing it is the player's.
+class RoomPilot {
+public:
+    enum class Press { None, Jump, Attack };
+
+    RoomPilot(const AbsBaseStage& room, const CharacterController& hero);
+    RoomPilot(const RoomPilot&) = delete;
+    RoomPilot& operator=(const RoomPilot&) = delete;
+
+    // The button for this frame, `steps` physics steps after the last one; `stepNext`: the
+    // next frame runs a physics step.
+    Press Decide(const CharacterController& hero, int steps, bool stepNext);
+    // How far the hero has still to go to the gate, along the path.
+    float Distance(const CharacterController& hero) const;
+
+    // The hero's pose, while its movement is in the player's hands (not passing a gate, not
+    // striking, not with a jump on its way).
+    static std::optional<HeroModel::Pose> PoseOf(const CharacterController& hero);
+    // The hero's numbers, as the model takes them.
+    static HeroModel::Tuning TuningOf(const CharacterController& hero);
+
+private:
+    const JumpPlanner::Step& At(int step) const { return m_plan.steps[static_cast<std::size_t>(step)]; }
+    bool OnPlan(const HeroModel::Pose& pose) const;
+    bool MonsterAhead(const HeroModel::Pose& pose) const;
+
+    RoomGrid m_grid;
+    GatePath m_path;
+    HeroModel m_model;
+    JumpPlanner m_planner;
+    JumpPlanner::Plan m_plan;
+    HeroModel::Pose m_planStart;
+    engine::LayerMask m_monsters;
+    int m_done = 0;          // steps of the plan behind the hero
+    int m_patience = 0;      // frames before a plan that falls short of the gate is made again
+    bool m_pressed = false;  // a press was made last frame
+    // Whether a press reaches the hero within its frame (the controls are read before the hero
+    // moves on) or in the next one; learnt from each press.
+    bool m_pressesAtOnce = true;
+};
