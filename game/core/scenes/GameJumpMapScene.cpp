@@ -19,10 +19,23 @@ bool GameJumpMapScene::Do_Initialized() {
         m_ClearMonsterCount = m_CurrentStage->MonsterCount;
         game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
         if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
+        if (CharacterController* hero = game.CharacterController.get())
+            hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
     game.IsGameOver = false;
     StartCoroutine(PlayAfterOneSecond());
     return true;
+}
+
+void GameJumpMapScene::OnGameOver() {
+    Managers::Game()->IsGameOver = true;
+    StartCoroutine(ResultAfterAMoment());
+}
+
+engine::Coroutine GameJumpMapScene::ResultAfterAMoment() {
+    co_await engine::WaitForSeconds{1.5f};
+    // The result popup comes with the result screens.
+    Log::Show("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green);
 }
 
 engine::Coroutine GameJumpMapScene::PlayAfterOneSecond() {

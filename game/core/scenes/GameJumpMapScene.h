@@ -17,9 +17,12 @@ public:
 
     bool Do_Initialized() override;
     bool Do_Release() override { return true; }
+    // The hero has died: the result after a moment, no revive in practice.
+    void OnGameOver();
 
 private:
     engine::Coroutine PlayAfterOneSecond();
+    engine::Coroutine ResultAfterAMoment();
 
     engine::Weak<AbsBaseStage> m_CurrentStage;
 };

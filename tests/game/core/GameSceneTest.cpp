@@ -1,5 +1,6 @@
 #include "../world/RoomFixture.h"
 
+#include "game/character/CharacterController.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/scenes/GameJumpMapScene.h"
 #include "game/core/scenes/GameScene.h"
@@ -147,6 +148,14 @@ TEST_F(JumpMapSceneTest, ThePracticeRoomIsBuiltWithBothGatesAndPlaysAfterOneSeco
     RunFrames(70);
     EXPECT_TRUE(Managers::Game()->CanInputButton);
     EXPECT_FALSE(log().Contains(kRed));
+
+    // A death in practice: the result a moment later, no revive.
+    Managers::Game()->CharacterController->TakeDamage(100000, nullptr);
+    EXPECT_TRUE(Managers::Game()->IsGameOver);
+    RunFrames(85);
+    EXPECT_FALSE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
+    RunFrames(10);
+    EXPECT_TRUE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
 }
 
 }  // namespace
