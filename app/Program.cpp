@@ -9,12 +9,16 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <random>
 
 namespace {
+
+// Taken while the program starts up, before main: the first frame's report counts from here.
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr int kScreenshotWidth = 720;  // a headless screenshot shows the reference screen
@@ -141,6 +145,16 @@ void PumpEvents(engine::Engine& engine, bool& paused) {
     }
 }
 
+// Runs one frame; the first one is reported, when asked, with the time since the start.
+void RunFrame(engine::Engine& engine, double seconds, long long frame, const ProgramOptions& options) {
+    engine.RunFrame(seconds);
+    if (frame == 0 && options.reportFirstFrame) {
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - kProcessStart;
+        std::printf("first frame presented %.1f ms after the start\n", elapsed.count());
+        std::fflush(stdout);
+    }
+}
+
 void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -149,7 +163,7 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
         if (options.frames && frame >= *options.frames) break;
         PumpEvents(engine, paused);
         const Uint64 now = SDL_GetPerformanceCounter();
-        engine.RunFrame(static_cast<double>(now - last) / ticksPerSecond);
+        RunFrame(engine, static_cast<double>(now - last) / ticksPerSecond, frame, options);
         last = now;
         const int target = engine.clock().targetFrameRate;
         if (target > 0) {
@@ -163,7 +177,7 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
 void RunHeadless(engine::Engine& engine, const ProgramOptions& options) {
     for (long long frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        engine.RunFrame(kHeadlessFrameTime);
+        RunFrame(engine, kHeadlessFrameTime, frame, options);
     }
 }
 

@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::string screenshot;           // write the last frame here as PNG
     bool autoplay = false;            // the automatic player plays a run
     int episode = 0;                  // the episode it plays
+    bool reportFirstFrame = false;    // print how long after the start the first frame was presented
 };
 
 // Runs the game; returns the process exit code (1 as well when the automatic player's run

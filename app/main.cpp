@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--episode", options.episode, "The episode the automatic player plays (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(autoplay);
+    app.add_flag("--report-first-frame", options.reportFirstFrame,
+                 "Print how long after the start the first frame was presented");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -59,7 +59,15 @@ void DrawList::AddQuad(const DrawKey& key, const Texture* texture, const std::ar
     m_vertices.push_back({corners[1], {uvMax.x, uvMax.y}, color});
     m_vertices.push_back({corners[2], {uvMax.x, uvMin.y}, color});
     m_vertices.push_back({corners[3], {uvMin.x, uvMin.y}, color});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
+    // SDL's software renderer copies a pair of triangles cut along the diagonal from the top-left
+    // corner as one rectangle, several times faster than two triangles; but a mirrored one it
+    // copies through its slow rotating path, so a mirrored image is cut along the other diagonal.
+    static constexpr std::uint32_t kCopied[] = {3, 0, 1, 3, 1, 2};
+    static constexpr std::uint32_t kMirrored[] = {0, 1, 2, 0, 2, 3};
+    // On the screen (y down), world y points up and reference y down.
+    const float down = key.space == DrawSpace::World ? corners[3].y - corners[0].y : corners[0].y - corners[3].y;
+    const bool mirrored = (corners[1].x > corners[0].x) != (uvMax.x > uvMin.x) || (down > 0) != (uvMax.y > uvMin.y);
+    for (std::uint32_t i : mirrored ? kMirrored : kCopied) m_indices.push_back(base + i);
     item.vertexCount += 4;
     item.indexCount += 6;
 }
