@@ -23,14 +23,14 @@ void WriteWav(const std::filesystem::path& file, const engine::AudioClip& clip) 
     const auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
     };
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * sizeof(std::int16_t));
+    const auto dataBytes = static_cast<std::uint32_t>(clip.samples().size() * sizeof(std::int16_t));
     constexpr std::uint32_t kFrameBytes = engine::AudioClip::kChannels * sizeof(std::int16_t);
     std::ofstream out(file, std::ios::binary);
     out.write("RIFF", 4), put(out, 36 + dataBytes, 4), out.write("WAVEfmt ", 8);
     put(out, 16, 4), put(out, 1, 2), put(out, engine::AudioClip::kChannels, 2), put(out, engine::AudioClip::kRate, 4);
     put(out, engine::AudioClip::kRate * kFrameBytes, 4), put(out, kFrameBytes, 2), put(out, 16, 2);
     out.write("data", 4), put(out, dataBytes, 4);
-    for (std::int16_t sample : clip.samples) put(out, static_cast<std::uint16_t>(sample), 2);
+    for (std::int16_t sample : clip.samples()) put(out, static_cast<std::uint16_t>(sample), 2);
 }
 
 double Decibels(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768); }
@@ -73,16 +73,16 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         const auto clip = clips.Load("Sound/" + name);
         renderSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (!clip || clip->samples.empty()) {
+        if (!clip || clip->samples().empty()) {
             ++failures;
             continue;
         }
         double peak = 0, energy = 0;
-        for (std::int16_t s : clip->samples) {
+        for (std::int16_t s : clip->samples()) {
             peak = std::max(peak, std::abs(static_cast<double>(s)));
             energy += static_cast<double>(s) * s;
         }
-        const auto& s = clip->samples;
+        const auto& s = clip->samples();
         // The jump from the last frame back to the first, as a looping player would hear it.
         const int seam = std::max(std::abs(s[0] - s[s.size() - 2]), std::abs(s[1] - s[s.size() - 1]));
         std::printf("%-28s %8.3f %8.1f %8.1f %8.1f %9d\n", name.c_str(), clip->length(), Decibels(peak),

@@ -40,10 +40,9 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& probl
         return nullptr;
     }
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-    auto clip = std::make_shared<AudioClip>();
-    clip->samples.resize(bytes / sizeof(std::int16_t));
-    std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(std::int16_t));
-    return clip;
+    std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
+    return std::make_shared<AudioClip>(std::move(samples));
 }
 
 // Renders a synthesis recipe; null on failure, with the reason.
@@ -56,11 +55,10 @@ std::shared_ptr<AudioClip> RenderRecipe(const std::filesystem::path& file, std::
         problem = error.what();
         return nullptr;
     }
-    const auto recipe = SynthRecipe::Read(json, problem);
+    auto recipe = SynthRecipe::Read(json, problem);
     if (!recipe) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
-    clip->samples = recipe->Render();
-    return clip;
+    const std::size_t frames = recipe->frames();
+    return std::make_shared<AudioClip>(frames, [recipe = std::move(*recipe)] { return recipe.Render(); });
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
     auto it = m_chunks.find(clip);
     if (it != m_chunks.end()) return it->second;
     // The chunk points into the clip's samples, which the map keeps alive.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples().data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples().size() * sizeof(std::int16_t)));
     m_chunks.emplace(clip, chunk);
     return chunk;
 }
 
 AudioDevice::Voice MixerAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
                                           std::string_view) {
-    if (!clip || clip->samples.empty()) return 0;
+    if (!clip || clip->samples().empty()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the sound is dropped

@@ -71,6 +71,8 @@ public:
 
     // Interleaved 16-bit stereo samples at AudioClip::kRate.
     std::vector<std::int16_t> Render() const;
+    // How long the rendered clip is, in frames of the mixing rate.
+    std::size_t frames() const { return m_frames; }
 
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
     enum class Filter { None, Lowpass, Highpass, Bandpass };

@@ -68,7 +68,7 @@ TEST_F(EngineAudio, ClipsAreDecodedToTheMixingFormat) {
     ASSERT_TRUE(quarter && half);
     EXPECT_NEAR(quarter->length(), 0.25, 1e-3);
     EXPECT_NEAR(half->length(), 0.5, 1e-2) << "resampled from 22050 Hz mono";
-    EXPECT_EQ(half->samples.size() % 2, 0u) << "stereo";
+    EXPECT_EQ(half->samples().size() % 2, 0u) << "stereo";
     EXPECT_EQ(quarter->name, "Sound/Quarter");
     EXPECT_EQ(Clip("Sound/Quarter"), quarter) << "decoded once";
 }

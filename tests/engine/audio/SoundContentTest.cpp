@@ -39,8 +39,10 @@ TEST_F(SoundContentTest, EveryClipOfTheGameLoadsCleanlyAndNeverClips) {
         SCOPED_TRACE(clip.name);
         const auto loaded = engine().clips().Load(std::string("Sound/") + clip.name);
         ASSERT_TRUE(loaded);
-        const auto& s = loaded->samples;
+        const double promised = loaded->length();  // known before the samples are rendered
+        const auto& s = loaded->samples();
         ASSERT_GE(s.size(), 2u);
+        EXPECT_DOUBLE_EQ(promised, static_cast<double>(s.size()) / engine::AudioClip::kChannels / engine::AudioClip::kRate);
         const int peak = std::abs(*std::max_element(s.begin(), s.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
         EXPECT_LE(peak, engine::SynthRecipe::kCeiling * 32768);
         const int seam = std::max(std::abs(s[0] - s[s.size() - 2]), std::abs(s[1] - s[s.size() - 1]));
