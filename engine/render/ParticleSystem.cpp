@@ -135,9 +135,7 @@ void ParticleSystem::ReadFields(const TemplateFields& fields) {
     fields.Read("startColor", startColor);
     fields.Read("endColor", endColor);
     fields.Read("endSize", endSize);
-    std::string path;
-    fields.Read("sprite", path);
-    if (!path.empty()) sprite = Engine::Current().sprites().Load(path);
+    Engine::Current().sprites().ReadSprite(fields, "sprite", sprite);
 }
 
 }  // namespace engine

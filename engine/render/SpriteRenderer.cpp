@@ -140,18 +140,14 @@ void SpriteRenderer::DrawHalftone(DrawList& list, const Texture* texture, const 
 void SpriteRenderer::ReadFields(const TemplateFields& fields) {
     Drawable::ReadFields(fields);
     Sprites& sprites = Engine::Current().sprites();
-    std::string path;
-    fields.Read("sprite", path);
-    if (!path.empty()) sprite = sprites.Load(path);
+    sprites.ReadSprite(fields, "sprite", sprite);
     fields.Read("color", color);
     fields.Read("flipX", flipX);
     fields.Read("flipY", flipY);
     fields.Read("drawMode", drawMode);
     size = sprite ? sprite.size() : Vec2{};
     fields.Read("size", size);
-    std::string materialPath;
-    fields.Read("material", materialPath);
-    if (!materialPath.empty()) material = sprites.CopyMaterial(materialPath);
+    sprites.ReadMaterial(fields, "material", material);
 }
 
 }  // namespace engine

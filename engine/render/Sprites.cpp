@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/JsonMath.h"
+#include "engine/content/TemplateFields.h"
 #include "engine/core/Logger.h"
 #include "engine/render/SurfaceTexture.h"
 
@@ -148,6 +149,18 @@ std::shared_ptr<const Material> Sprites::LoadMaterial(std::string_view resourceP
 std::shared_ptr<Material> Sprites::CopyMaterial(std::string_view resourcePath) {
     const auto shared = LoadMaterial(resourcePath);
     return shared ? std::make_shared<Material>(*shared) : nullptr;
+}
+
+void Sprites::ReadSprite(const TemplateFields& fields, std::string_view key, Sprite& sprite) {
+    std::string path;
+    fields.Read(key, path);
+    if (!path.empty()) sprite = Load(path);
+}
+
+void Sprites::ReadMaterial(const TemplateFields& fields, std::string_view key, std::shared_ptr<Material>& material) {
+    std::string path;
+    fields.Read(key, path);
+    if (!path.empty()) material = CopyMaterial(path);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 
 class ContentStore;
 class Logger;
+class TemplateFields;
 
 // The game's images by resource path, each read once: "Sprites/UI/InGame/ingame_hp_fill" is
 // content/Sprites/UI/InGame/ingame_hp_fill.svg (rasterised at its own size in pixels) or .png.
@@ -35,6 +36,11 @@ public:
     std::shared_ptr<const Material> LoadMaterial(std::string_view resourcePath);
     // A renderer's own copy of a material, to change without touching others; null as above.
     std::shared_ptr<Material> CopyMaterial(std::string_view resourcePath);
+
+    // A template's sprite or material field (a resource path): loaded (the material copied)
+    // when the field is there and not empty; otherwise the value is left as it is.
+    void ReadSprite(const TemplateFields& fields, std::string_view key, Sprite& sprite);
+    void ReadMaterial(const TemplateFields& fields, std::string_view key, std::shared_ptr<Material>& material);
 
 private:
     ContentStore& m_content;

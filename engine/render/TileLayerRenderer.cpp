@@ -71,9 +71,7 @@ void TileLayerRenderer::ReadFields(const TemplateFields& fields) {
     fields.Read("tileHeight", tileHeight);
     fields.Read("cellSize", cellSize);
     fields.Read("color", color);
-    std::string materialPath;
-    fields.Read("material", materialPath);
-    if (!materialPath.empty()) material = sprites.CopyMaterial(materialPath);
+    sprites.ReadMaterial(fields, "material", material);
     int columns = 0, rows = 0;
     std::vector<int> tiles;
     fields.Read("columns", columns);

@@ -133,9 +133,7 @@ void Image::DrawRadial(const WidgetDraw& draw, Color shown, float amount) const 
 
 void Image::ReadFields(const TemplateFields& fields) {
     Graphic::ReadFields(fields);
-    std::string path;
-    fields.Read("sprite", path);
-    if (!path.empty()) sprite = Engine::Current().sprites().Load(path);
+    Engine::Current().sprites().ReadSprite(fields, "sprite", sprite);
     fields.Read("imageType", type);  // "type" names the component
     fields.Read("fillMethod", fillMethod);
     fields.Read("fillAmount", fillAmount);

@@ -139,9 +139,7 @@ void AutoAnimation::ReadFields(const engine::TemplateFields& fields) {
     std::vector<std::string> paths;
     fields.Read("mSprites", paths);
     for (const std::string& path : paths) mSprites.push_back(sprites.Load(path));
-    std::string startPath;
-    fields.Read("mStartSprite", startPath);
-    if (!startPath.empty()) mStartSprite = sprites.Load(startPath);
+    sprites.ReadSprite(fields, "mStartSprite", mStartSprite);
     fields.Read("mSize", mSize);
     fields.Read("mDeley", mDeley);
     fields.Read("mAutoPlay", mAutoPlay);
