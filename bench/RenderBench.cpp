@@ -1,6 +1,6 @@
-// Cost of one software-rendered frame of a busy scene: a tile layer, a scrolling background,
-// some dozens of sprites, damage numbers and two particle bursts, at a small and a large
-// phone's resolution.
+// Cost of one software-rendered frame, at a small and a large phone's resolution: of a busy
+// scene (a tile layer, a scrolling background, some dozens of sprites, half of them mirrored,
+// damage numbers and two particle bursts), and of the practice room as the game draws it.
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,6 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "game/core/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,9 @@ void BuildBusyScene(Engine& engine) {
     }
 }
 
-void BM_SoftwareFrame(benchmark::State& state) {
+// `setUp` fills the engine's world and runs it until the frame is as busy as it gets.
+template <typename SetUp>
+void SoftwareFrame(benchmark::State& state, SetUp setUp) {
     const auto data = std::filesystem::temp_directory_path() / "gatebound-render-bench";
     std::filesystem::create_directories(data);
     std::string problem;
@@ -96,14 +99,31 @@ void BM_SoftwareFrame(benchmark::State& state) {
                                     .seed = 1,
                                     .renderDevice = std::move(device),
                                     .terminalLog = false});
-        BuildBusyScene(engine);
-        engine.RunFrames(60);  // the particles at their full count, every texture made
+        setUp(engine);
         for (auto _ : state) engine.RunFrame(1.0 / 60.0);
         state.counters["items"] = static_cast<double>(engine.renderer().frame().items().size());
     }
     std::filesystem::remove_all(data);
 }
 
+void BM_SoftwareFrame(benchmark::State& state) {
+    SoftwareFrame(state, [](Engine& engine) {
+        BuildBusyScene(engine);
+        engine.RunFrames(60);  // the particles at their full count, every texture made
+    });
+}
+
+// The practice room as the game draws it: rooms' tile layers, the sky and its parallax, the
+// hero's skeleton, the HUD.
+void BM_SoftwareRoomFrame(benchmark::State& state) {
+    SoftwareFrame(state, [](Engine& engine) {
+        RegisterGameTypes(engine);
+        engine.LoadSceneNow("JumpMapScene");
+        engine.RunFrames(90);  // the hero running
+    });
+}
+
 BENCHMARK(BM_SoftwareFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRoomFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

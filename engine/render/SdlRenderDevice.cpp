@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderDevice.h"
 
+#include "engine/render/ScreenRectangle.h"
+#include "engine/render/SdlDeviceTexture.h"
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
@@ -11,28 +13,11 @@ namespace engine {
 
 namespace {
 
-class SdlDeviceTexture final : public DeviceTexture {
-public:
-    SdlDeviceTexture(SDL_Texture* made, std::weak_ptr<bool> deviceAlive)
-        : texture(made), m_deviceAlive(std::move(deviceAlive)) {}
-    ~SdlDeviceTexture() override {
-        // A renderer frees its textures itself when it goes.
-        if (!m_deviceAlive.expired()) SDL_DestroyTexture(texture);
-    }
-    SdlDeviceTexture(const SdlDeviceTexture&) = delete;
-    SdlDeviceTexture& operator=(const SdlDeviceTexture&) = delete;
-
-    SDL_Texture* const texture;
-
-private:
-    std::weak_ptr<bool> m_deviceAlive;
-};
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
-
 SDL_Surface* NewFrame(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 
@@ -61,7 +46,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int heigh
 }
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed)
-    : m_renderer(renderer), m_frame(frame), m_windowed(windowed) {}
+    : m_renderer(renderer), m_frame(frame), m_windowed(windowed) {
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     m_alive.reset();
@@ -81,28 +69,35 @@ int SdlRenderDevice::height() const {
     return h;
 }
 
-SDL_Texture* SdlRenderDevice::DeviceCopy(const Texture& texture) {
-    if (auto* copy = static_cast<SdlDeviceTexture*>(texture.deviceTexture(this))) return copy->texture;
+SdlDeviceTexture* SdlRenderDevice::DeviceCopy(const Texture& texture) {
+    if (auto* copy = static_cast<SdlDeviceTexture*>(texture.deviceTexture(this))) return copy;
     SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           texture.width(), texture.height());
     if (made) {
         SDL_UpdateTexture(made, nullptr, texture.pixels().data(), texture.width() * 4);
     }
     // A texture the device cannot hold is drawn as a plain shape rather than asked for again.
-    texture.SetDeviceTexture(this, std::make_unique<SdlDeviceTexture>(made, m_alive));
-    return made;
+    auto copy = std::make_unique<SdlDeviceTexture>(made, m_alive);
+    SdlDeviceTexture* kept = copy.get();
+    texture.SetDeviceTexture(this, std::move(copy));
+    return kept;
 }
 
 void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& view) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
     const Vec2 origin = view.layout.viewOrigin();
     const Vec2 size = view.layout.viewSize();
     const SDL_Rect clip{static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
                         static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
     const Color& bg = view.background;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    // Black bars beside the view, when it does not fill the picture; then the view's background
+    // (each fill of the whole picture costs as much as a large image).
+    if (clip.x > 0 || clip.y > 0 || clip.w < width() || clip.h < height()) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
     SDL_SetRenderDrawColor(m_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // the last frame's shapes may have left it blending
     SDL_RenderFillRect(m_renderer, &clip);
     SDL_RenderSetClipRect(m_renderer, &clip);
 
@@ -125,32 +120,72 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         }
         m_opaque[k] = opaque;
     }
-    // One call per run of consecutive items with the same texture and the same need of blending.
-    for (std::size_t i = 0; i < items.size();) {
-        const Texture* texture = items[i].texture;
-        const bool opaque = m_opaque[i];
-        m_batch.clear();
-        for (; i < items.size() && items[i].texture == texture && m_opaque[i] == opaque; ++i) {
-            const DrawItem& item = items[i];
-            if (item.key.space == DrawSpace::World && !view.hasCamera) continue;
-            m_batch.insert(m_batch.end(), indices.begin() + item.firstIndex,
-                           indices.begin() + item.firstIndex + item.indexCount);
-        }
-        if (m_batch.empty()) continue;
-        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        SDL_Texture* copy = texture ? DeviceCopy(*texture) : nullptr;
-        if (copy)
-            SDL_SetTextureBlendMode(copy, blend);
-        else
-            SDL_SetRenderDrawBlendMode(m_renderer, blend);
-        SDL_RenderGeometry(m_renderer, copy, m_vertices.data(), static_cast<int>(m_vertices.size()), m_batch.data(),
-                           static_cast<int>(m_batch.size()));
-    }
+    ++m_frameNumber;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (items[k].key.space == DrawSpace::Screen || view.hasCamera) DrawTriangles(items[k], m_opaque[k], indices);
+    Flush();
     if (m_windowed) {
         ReadBack();
         SDL_RenderPresent(m_renderer);
     }
     m_drawn = true;
+}
+
+void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices) {
+    static constexpr int kTriangle[] = {0, 1, 2};
+    SdlDeviceTexture* copies = item.texture ? DeviceCopy(*item.texture) : nullptr;
+    const std::uint32_t end = item.firstIndex + item.indexCount;
+    for (std::uint32_t i = item.firstIndex; i < end;) {
+        const std::uint32_t* six = &indices[i];
+        if (end - i >= 6 && six[3] == six[0] && six[4] == six[2]) {
+            // Two triangles sharing a side, kept together: SDL may copy them as a rectangle.
+            DrawPair(item.texture, copies, opaque,
+                     {m_vertices[six[0]], m_vertices[six[1]], m_vertices[six[2]], m_vertices[six[5]]});
+            i += 6;
+        } else {
+            const SDL_Vertex corners[] = {m_vertices[six[0]], m_vertices[six[1]], m_vertices[six[2]]};
+            Draw(copies ? copies->texture : nullptr, opaque, corners, kTriangle);
+            i += 3;
+        }
+    }
+}
+
+void SdlRenderDevice::DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque,
+                               const std::array<SDL_Vertex, 4>& corners) {
+    SDL_Texture* whole = copies ? copies->texture : nullptr;
+    const auto rectangle = ScreenRectangle::Of(corners, whole != nullptr);
+    if (!rectangle) return Draw(whole, opaque, corners, ScreenRectangle::kTriangles);
+    if (whole && m_software) {
+        const auto [width, height] = rectangle->ImageSize();
+        SDL_Texture* copy = copies->As({width, height, rectangle->mirroredX(), rectangle->mirroredY()}, m_frameNumber,
+                                       *texture, m_renderer);
+        if (const auto oneToOne = copy ? rectangle->OneToOne(width, height) : std::nullopt)
+            return Draw(copy, opaque, *oneToOne, ScreenRectangle::kTriangles);
+    }
+    Draw(whole, opaque, rectangle->OnWholePixels(), ScreenRectangle::kTriangles);
+}
+
+void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners,
+                           std::span<const int> triangles) {
+    if (!m_batchIndices.empty() && (texture != m_batchTexture || opaque != m_batchOpaque)) Flush();
+    m_batchTexture = texture;
+    m_batchOpaque = opaque;
+    const auto first = static_cast<int>(m_batchVertices.size());
+    m_batchVertices.insert(m_batchVertices.end(), corners.begin(), corners.end());
+    for (int i : triangles) m_batchIndices.push_back(first + i);
+}
+
+void SdlRenderDevice::Flush() {
+    if (m_batchIndices.empty()) return;
+    const SDL_BlendMode blend = m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (m_batchTexture)
+        SDL_SetTextureBlendMode(m_batchTexture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()),
+                       m_batchIndices.data(), static_cast<int>(m_batchIndices.size()));
+    m_batchVertices.clear();
+    m_batchIndices.clear();
 }
 
 void SdlRenderDevice::ReadBack() {

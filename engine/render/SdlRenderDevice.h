@@ -4,12 +4,17 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class SdlDeviceTexture;
 
 // Draws frames with an SDL renderer: into a window, or (offscreen) with SDL's software
 // renderer into an image in memory, which needs no video driver at all.
@@ -38,18 +43,32 @@ public:
 
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed);
-    SDL_Texture* DeviceCopy(const Texture& texture);
+    SdlDeviceTexture* DeviceCopy(const Texture& texture);
+    void DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices);
+    // Two triangles a, b, c and a, c, d: a rectangle on whole pixels, copied one to one when
+    // the texture has a copy for the way it is drawn.
+    void DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque, const std::array<SDL_Vertex, 4>& corners);
+    // Adds triangles (indices into `corners`) to the run of them drawn alike, drawing the run
+    // first when these are drawn otherwise.
+    void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners, std::span<const int> triangles);
+    void Flush();
     void ReadBack();
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_frame;  // offscreen: the picture itself; windowed: the copy read back (or null)
     bool m_windowed;
+    bool m_software;  // SDL's own renderer, for which images are copied at the scale they are drawn
     bool m_drawn = false;
     // Device copies of textures may outlive the device; they look here before freeing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<SDL_Vertex> m_vertices;  // the frame's vertices in window pixels
     std::vector<char> m_opaque;          // per item: drawn without blending
-    std::vector<int> m_batch;            // the indices of one run of items drawn alike
+    // One run of triangles drawn alike: with one texture, blended or not.
+    std::vector<SDL_Vertex> m_batchVertices;
+    std::vector<int> m_batchIndices;
+    SDL_Texture* m_batchTexture = nullptr;
+    bool m_batchOpaque = false;
+    std::uint64_t m_frameNumber = 0;
 };
 
 }  // namespace engine

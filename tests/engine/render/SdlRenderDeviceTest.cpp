@@ -1,0 +1,137 @@
+// The software device's shortcut: images drawn the same way frame after frame are copied one
+// pixel to one from copies made at that scale and mirroring. The picture must not change when
+// the copies come in, and tiles must not part.
+
+#include "tests/engine/render/RenderTest.h"
+
+#include "engine/render/ScreenRectangle.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TileLayerRenderer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using engine::ScreenRectangle;
+
+constexpr std::uint32_t kMagenta = 0xFFFF00FF;
+
+class SdlRenderDeviceTest : public RenderTest {
+protected:
+    std::vector<std::uint32_t> Picture(int width, int height) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(PixelAt(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(SdlRenderDeviceTest, ImagesLookTheSameOnceTheyAreCopiedAtTheirScale) {
+    // An image with a different colour in each quarter shows any mirroring or shift.
+    WriteContent("Sprites/quarters.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">
+        <rect width="30" height="20" fill="#ff0000"/><rect x="30" width="30" height="20" fill="#00ff00"/>
+        <rect y="20" width="30" height="20" fill="#ffff00"/><rect x="30" y="20" width="30" height="20" fill="#00ffff"/>
+        </svg>)");
+    engine(300, 400);
+    CreateCamera({0, 0, -10}, 2.7f, {0, 0, 1, 1});  // 74.07 pixels a unit: 60 pixels become 44.4
+    const engine::Sprite quarters = engine().sprites().Load("Sprites/quarters");
+    for (const auto& [x, y, flipX, flipY] : {std::tuple{-0.6f, 1.0f, false, false}, {0.63f, 1.0f, true, false},
+                                             {-0.6f, -1.1f, false, true}, {0.61f, -1.13f, true, true}}) {
+        auto& sprite = Create("quarters").AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = quarters;
+        sprite.gameObject().transform.localPosition = {x, y, 0};
+        sprite.flipX = flipX;
+        sprite.flipY = flipY;
+    }
+    RunFrame();
+    const auto scaledBySdl = Picture(300, 400);
+    RunFrames(20);
+    const auto oneToOne = Picture(300, 400);
+    // Only pixels along the lines where colours meet may change (an edge moved by a pixel):
+    // each image of 44 x 30 has its outline and the two lines between its quarters.
+    int moved = 0;
+    for (std::size_t i = 0; i < oneToOne.size(); ++i) moved += oneToOne[i] != scaledBySdl[i];
+    EXPECT_LE(moved, 4 * 3 * (45 + 31));
+    // The middle of each quarter keeps its colour, mirrored as the sprite is.
+    const auto at = [&](float x, float y) { return PixelAt(150 + std::lround(x * 74.07f), 200 - std::lround(y * 74.07f)); };
+    EXPECT_EQ(at(-0.6f - 0.15f, 1.0f + 0.1f), 0xFFFF0000u);
+    EXPECT_EQ(at(0.63f - 0.15f, 1.0f + 0.1f), 0xFF00FF00u);
+    EXPECT_EQ(at(-0.6f - 0.15f, -1.1f + 0.1f), 0xFFFFFF00u);
+    EXPECT_EQ(at(0.61f + 0.15f, -1.13f - 0.1f), 0xFFFF0000u);
+}
+
+TEST_F(SdlRenderDeviceTest, TilesLeaveNoGapAtAnyScale) {
+    // Four tiles in a row: scaled, their widths in pixels differ by one here and there.
+    WriteContent("Sprites/tiles.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="32">
+        <rect width="128" height="32" fill="#808080"/><rect x="32" width="32" height="32" fill="#606060"/>
+        <rect x="96" width="32" height="32" fill="#606060"/></svg>)");
+    engine(360, 640);
+    engine::Camera& camera = CreateCamera({0, 0, -10}, 5, {1, 0, 1, 1});
+    auto& ground = Create("Ground").AddComponent<engine::TileLayerRenderer>();
+    ground.tileset = engine().sprites().LoadTexture("Sprites/tiles");
+    ground.tileWidth = ground.tileHeight = 32;
+    ground.gameObject().transform.localPosition = {-4.03f, 2.02f, 0};
+    std::vector<int> tiles(8 * 4);
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = static_cast<int>((i + i / 8) % 4);
+    ground.SetTiles(8, 4, std::move(tiles));
+    // 64, 57.7, 40.8, 33.7 and 20.8 pixels a tile.
+    for (const float orthographicSize : {5.0f, 5.55f, 7.84f, 9.5f, 15.4f}) {
+        SCOPED_TRACE(orthographicSize);
+        camera.orthographicSize = orthographicSize;
+        const float pixelsPerUnit = 320.0f / orthographicSize;
+        const int left = std::max(0, 180 + static_cast<int>(std::ceil(-4.03f * pixelsPerUnit)) + 1);
+        const int right = std::min(359, 180 + static_cast<int>(std::floor(3.97f * pixelsPerUnit)) - 1);
+        const int top = std::max(0, 320 - static_cast<int>(std::floor(2.02f * pixelsPerUnit)) + 1);
+        const int bottom = std::min(639, 320 + static_cast<int>(std::floor(1.98f * pixelsPerUnit)) - 1);
+        // The first frame scales the tiles as it draws them; later ones copy them one to one.
+        for (const int frames : {1, 15}) {
+            RunFrames(frames);
+            int gaps = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) gaps += PixelAt(x, y) == kMagenta;
+            EXPECT_EQ(gaps, 0) << "after " << frames << " frames";
+        }
+    }
+}
+
+SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }
+
+TEST(ScreenRectangleTest, FindsUprightAndMirroredRectanglesAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::array<SDL_Vertex, 4> corners;  // a, b, c, d: triangles a b c and a c d
+        bool found;
+        bool mirroredX;
+    };
+    const Case cases[] = {
+        {"cut from the top-left", {Corner(10, 5, 0, 0), Corner(10, 25, 0, 1), Corner(40, 25, 1, 1), Corner(40, 5, 1, 0)},
+         true, false},
+        {"mirrored, cut from the bottom-left",
+         {Corner(10, 25, 1, 1), Corner(40, 25, 0, 1), Corner(40, 5, 0, 0), Corner(10, 5, 1, 0)}, true, true},
+        {"turned a little", {Corner(10, 5, 0, 0), Corner(12, 25, 0, 1), Corner(42, 23, 1, 1), Corner(40, 3, 1, 0)},
+         false, false},
+        {"image laid askew", {Corner(10, 5, 0, 0), Corner(10, 25, 0.2f, 1), Corner(40, 25, 1, 1), Corner(40, 5, 1, 0)},
+         false, false},
+        {"two colours", {Corner(10, 5, 0, 0), Corner(10, 25, 0, 1, 0), Corner(40, 25, 1, 1), Corner(40, 5, 1, 0)},
+         false, false},
+        {"shared side along an edge",
+         {Corner(10, 5, 0, 0), Corner(40, 25, 1, 1), Corner(10, 25, 0, 1), Corner(40, 5, 1, 0)}, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto found = ScreenRectangle::Of(c.corners, true);
+        EXPECT_EQ(found.has_value(), c.found) << c.name;
+        if (!found) continue;
+        EXPECT_EQ(found->mirroredX(), c.mirroredX) << c.name;
+        EXPECT_EQ(found->ImageSize(), (std::pair{30, 20})) << c.name;
+        // From a 30 x 20 copy it is copied whole, upright, from its corner on the same pixels.
+        const auto corners = found->OneToOne(30, 20);
+        ASSERT_TRUE(corners) << c.name;
+        EXPECT_EQ((*corners)[0].position.x, 10) << c.name;
+        EXPECT_EQ((*corners)[2].position.y, 25) << c.name;
+        EXPECT_LT((*corners)[0].tex_coord.x, (*corners)[2].tex_coord.x) << c.name;
+    }
+}
+
+}  // namespace
