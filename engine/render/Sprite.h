@@ -3,6 +3,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -18,6 +21,16 @@ struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
     friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
 };
+
+// Where a sliced image is cut along one axis that runs from `from` to `to` (either way): at
+// both ends and inside each border, the border at `from` being `fromBorder` long and the other
+// `toBorder`. When the length is less than the two borders, they shrink alike to fit.
+inline std::array<float, 4> SliceCuts(float from, float to, float fromBorder, float toBorder) {
+    const float length = std::abs(to - from);
+    const float fit = std::min(1.0f, length / std::max(fromBorder + toBorder, 1e-6f));
+    const float direction = to < from ? -1.0f : 1.0f;
+    return {from, from + direction * fromBorder * fit, to - direction * toBorder * fit, to};
+}
 
 // An image as the world shows it: a part of a texture, the point it hangs from, and how many
 // of its pixels make one world unit. An empty sprite (no texture) draws nothing.

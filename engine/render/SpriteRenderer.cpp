@@ -64,19 +64,16 @@ void SpriteRenderer::Draw(DrawList& list) const {
 // Nine pieces: the corners at their own size, the edges stretched along, the middle both ways.
 // When the drawn size is smaller than the two borders, the borders shrink to fit.
 void SpriteRenderer::DrawSliced(DrawList& list, const Texture* texture, const LocalFrame& frame, Vec2 min) const {
-    const Vec2 drawn = size;
     const SpriteBorder& b = sprite.border;
     const float ppu = sprite.pixelsPerUnit;
-    const float fitX = std::min(1.0f, drawn.x * ppu / std::max(b.left + b.right, 1e-6f));
-    const float fitY = std::min(1.0f, drawn.y * ppu / std::max(b.bottom + b.top, 1e-6f));
-    const float xs[4] = {min.x, min.x + b.left * fitX / ppu, min.x + drawn.x - b.right * fitX / ppu, min.x + drawn.x};
-    const float ys[4] = {min.y, min.y + b.bottom * fitY / ppu, min.y + drawn.y - b.top * fitY / ppu, min.y + drawn.y};
+    const auto xs = SliceCuts(min.x, min.x + size.x, b.left / ppu, b.right / ppu);
+    const auto ys = SliceCuts(min.y, min.y + size.y, b.bottom / ppu, b.top / ppu);
     const Vec2 uv0 = sprite.uvMin();
     const Vec2 uv1 = sprite.uvMax();
     const auto w = static_cast<float>(texture->width());
     const auto h = static_cast<float>(texture->height());
-    const float us[4] = {uv0.x, uv0.x + b.left / w, uv1.x - b.right / w, uv1.x};
-    const float vs[4] = {uv1.y, uv1.y - b.bottom / h, uv0.y + b.top / h, uv0.y};  // bottom to top
+    const auto us = SliceCuts(uv0.x, uv1.x, b.left / w, b.right / w);
+    const auto vs = SliceCuts(uv1.y, uv0.y, b.bottom / h, b.top / h);  // bottom to top
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;

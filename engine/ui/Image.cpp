@@ -58,17 +58,15 @@ void Image::DrawSliced(const WidgetDraw& draw, Color shown) const {
     const UiRect& r = draw.rect;
     const SpriteBorder& b = sprite.border;
     const float k = draw.pixelScale;
-    const float fitX = std::min(1.0f, r.size().x / std::max((b.left + b.right) * k, 1e-6f));
-    const float fitY = std::min(1.0f, r.size().y / std::max((b.top + b.bottom) * k, 1e-6f));
-    const float xs[4] = {std::round(r.min.x), std::round(r.min.x + b.left * k * fitX),
-                         std::round(r.max.x - b.right * k * fitX), std::round(r.max.x)};
-    const float ys[4] = {std::round(r.min.y), std::round(r.min.y + b.top * k * fitY),
-                         std::round(r.max.y - b.bottom * k * fitY), std::round(r.max.y)};  // top to bottom
+    auto xs = SliceCuts(r.min.x, r.max.x, b.left * k, b.right * k);
+    auto ys = SliceCuts(r.min.y, r.max.y, b.top * k, b.bottom * k);  // top to bottom
+    for (float& x : xs) x = std::round(x);
+    for (float& y : ys) y = std::round(y);
     const UvRect uv = UvOf(sprite);
     const auto w = static_cast<float>(sprite.texture->width());
     const auto h = static_cast<float>(sprite.texture->height());
-    const float us[4] = {uv.min.x, uv.min.x + b.left / w, uv.max.x - b.right / w, uv.max.x};
-    const float vs[4] = {uv.min.y, uv.min.y + b.top / h, uv.max.y - b.bottom / h, uv.max.y};
+    const auto us = SliceCuts(uv.min.x, uv.max.x, b.left / w, b.right / w);
+    const auto vs = SliceCuts(uv.min.y, uv.max.y, b.top / h, b.bottom / h);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
