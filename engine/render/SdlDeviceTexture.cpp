@@ -1,6 +1,7 @@
 #include "engine/render/SdlDeviceTexture.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -43,11 +44,12 @@ SDL_Texture* SdlDeviceTexture::As(const Look& look, std::uint64_t frame, const T
     if (asked->texture || frame - asked->firstAsked < kSteadyFrames) return asked->texture;
     const auto made = [](const Copy& copy) { return copy.texture != nullptr; };
     if (std::ranges::count_if(m_copies, made) >= static_cast<std::ptrdiff_t>(kMostCopies)) {
-        auto oldest = m_copies.end();
-        for (auto it = m_copies.begin(); it != m_copies.end(); ++it)
-            if (made(*it) && (oldest == m_copies.end() || it->lastAsked < oldest->lastAsked)) oldest = it;
-        SDL_DestroyTexture(oldest->texture);
-        *oldest = {oldest->look, nullptr, frame, oldest->lastAsked};  // steady again before it is made again
+        // The copy used longest ago goes; wanted again, it must be steady again first.
+        Copy& oldest = *std::ranges::min_element(m_copies, {}, [](const Copy& copy) {
+            return copy.texture ? copy.lastAsked : std::numeric_limits<std::uint64_t>::max();
+        });
+        SDL_DestroyTexture(oldest.texture);
+        oldest = {oldest.look, nullptr, frame, oldest.lastAsked};
     }
     asked->texture = MakeCopy(source, look, renderer);
     return asked->texture;
