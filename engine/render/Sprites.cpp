@@ -10,6 +10,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -29,45 +30,59 @@ std::uint32_t Unpremultiply(std::uint32_t pixel) {
     return (a << 24) | channel(16) | channel(8) | channel(0);
 }
 
-std::shared_ptr<const Texture> RasteriseSvg(const std::string& name, const std::string& file, std::string& problem) {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
-    if (!handle) {
-        problem = error ? error->message : "unreadable";
-        if (error) g_error_free(error);
-        return nullptr;
-    }
-    double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w < 1 || h < 1) {
-        g_object_unref(handle);
-        problem = "the image has no size in pixels (give the <svg> element a width and a height)";
-        return nullptr;
-    }
-    const int width = static_cast<int>(std::ceil(w));
-    const int height = static_cast<int>(std::ceil(h));
+// Draws an SVG document into width x height pixels, the document's own size being w x h.
+// Null (with cairo's or librsvg's reason) when it cannot be drawn.
+std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w, double h, int width, int height,
+                                                   std::string& problem) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cairo = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, w, h};
+    GError* error = nullptr;
     const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
     cairo_destroy(cairo);
-    g_object_unref(handle);
-    std::shared_ptr<const Texture> texture;
+    std::optional<std::vector<std::uint32_t>> pixels;
     if (drawn) {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        pixels.emplace(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
+            for (int x = 0; x < width; ++x) (*pixels)[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
         }
-        texture = std::make_shared<const Texture>(name, width, height, std::move(pixels));
     } else {
         problem = error ? error->message : "cannot draw it";
         if (error) g_error_free(error);
     }
     cairo_surface_destroy(surface);
-    return texture;
+    return pixels;
+}
+
+// An SVG image at its own size in pixels, read at once; its pixels are painted when first
+// needed. One that cannot be painted then is reported and shows magenta.
+std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& file, Logger& log,
+                                       std::string& problem) {
+    GError* error = nullptr;
+    RsvgHandle* opened = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!opened) {
+        problem = error ? error->message : "unreadable";
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    const std::shared_ptr<RsvgHandle> handle(opened, g_object_unref);
+    double w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h) || w < 1 || h < 1) {
+        problem = "the image has no size in pixels (give the <svg> element a width and a height)";
+        return nullptr;
+    }
+    const int width = static_cast<int>(std::ceil(w));
+    const int height = static_cast<int>(std::ceil(h));
+    return std::make_shared<const Texture>(name, width, height, [=, &log] {
+        std::string failure;
+        if (auto pixels = PaintSvg(handle.get(), w, h, width, height, failure)) return std::move(*pixels);
+        log.Error("image \"" + name + "\": " + file + ": " + failure);
+        return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMagenta);
+    });
 }
 
 std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& file, std::string& problem) {
@@ -86,7 +101,7 @@ std::shared_ptr<const Texture> Sprites::LoadTexture(std::string_view resourcePat
     std::shared_ptr<const Texture> texture;
     std::string problem = "no such image (looked for " + (m_content.root() / path).string() + ".svg or .png)";
     if (const auto file = m_content.Find(path, {".svg", ".png"})) {
-        texture = file->extension() == ".svg" ? RasteriseSvg(path, file->string(), problem)
+        texture = file->extension() == ".svg" ? ReadSvg(path, file->string(), m_log, problem)
                                               : DecodePng(path, file->string(), problem);
         if (!texture) problem = file->string() + ": " + problem;
     }

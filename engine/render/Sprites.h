@@ -16,7 +16,7 @@ class Logger;
 class TemplateFields;
 
 // The game's images by resource path, each read once: "Sprites/UI/InGame/ingame_hp_fill" is
-// content/Sprites/UI/InGame/ingame_hp_fill.svg (rasterised at its own size in pixels) or .png.
+// content/Sprites/UI/InGame/ingame_hp_fill.svg (rasterised at its own size in pixels, when first drawn) or .png.
 //
 // A sprite's settings, when it needs other than the defaults (centred, 100 pixels per unit,
 // no border), sit beside the image in a file of the same name ending in .json:

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,18 +19,21 @@ public:
 
 // An image: its size in pixels and its pixels on the CPU, kept so that tests and tools can
 // read them. The device makes its own copy the first time the texture is drawn and keeps it
-// here, so an image is uploaded once however often it is drawn.
+// here, so an image is uploaded once however often it is drawn. An image read from a file knows
+// its size at once but paints its pixels the first time they are asked for, so a run that
+// draws nothing (headless, most tests) never pays for them.
 //
 // Pixels: width x height 32-bit values 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888), top row first,
 // with straight (not premultiplied) alpha.
 class Texture {
 public:
     Texture(std::string name, int width, int height, std::vector<std::uint32_t> pixels)
-        : m_name(std::move(name)),
-          m_width(width),
-          m_height(height),
-          m_pixels(std::move(pixels)),
-          m_opaque(std::all_of(m_pixels.begin(), m_pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; })) {}
+        : m_name(std::move(name)), m_width(width), m_height(height), m_pixels(std::move(pixels)) {
+        FindOpaque();
+    }
+    // `paint` gives the width x height pixels when they are first needed.
+    Texture(std::string name, int width, int height, std::function<std::vector<std::uint32_t>()> paint)
+        : m_name(std::move(name)), m_width(width), m_height(height), m_paint(std::move(paint)) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -37,10 +42,19 @@ public:
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
-    std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+    const std::vector<std::uint32_t>& pixels() const {
+        if (m_paint) {
+            m_pixels = std::exchange(m_paint, nullptr)();
+            FindOpaque();
+        }
+        return m_pixels;
+    }
+    std::uint32_t PixelAt(int x, int y) const { return pixels()[static_cast<std::size_t>(y) * m_width + x]; }
     // No pixel lets anything through: drawn untinted, it needs no blending (much cheaper).
-    bool opaque() const { return m_opaque; }
+    bool opaque() const {
+        pixels();
+        return m_opaque;
+    }
 
     // The device copy made by `owner`, or null when that device has none yet.
     DeviceTexture* deviceTexture(const void* owner) const { return m_deviceOwner == owner ? m_device.get() : nullptr; }
@@ -50,11 +64,16 @@ public:
     }
 
 private:
+    void FindOpaque() const {
+        m_opaque = std::all_of(m_pixels.begin(), m_pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+    }
+
     std::string m_name;
     int m_width;
     int m_height;
-    std::vector<std::uint32_t> m_pixels;
-    bool m_opaque;
+    mutable std::vector<std::uint32_t> m_pixels;
+    mutable std::function<std::vector<std::uint32_t>()> m_paint;
+    mutable bool m_opaque = false;
     mutable const void* m_deviceOwner = nullptr;
     mutable std::unique_ptr<DeviceTexture> m_device;
 };
