@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -24,6 +25,19 @@ constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr int kScreenshotWidth = 720;  // a headless screenshot shows the reference screen
 constexpr int kScreenshotHeight = 1280;
 
+// Whether the machine has a graphics processor to draw with. On Linux, one that can render has
+// a render node under /dev/dri; elsewhere the platform's own renderer is taken on trust.
+bool HasGraphicsProcessor() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 struct Window {
     SDL_Window* window = nullptr;
 
@@ -32,7 +46,15 @@ struct Window {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
     // A portrait window sized to fit the screen; false (with SDL's reason) without a display.
+    // Without a graphics processor, OpenGL would be Mesa's software rasteriser, which takes a
+    // tenth of a second to start and several times the processor time of SDL's own renderer to
+    // draw a frame: then SDL's renderer draws straight into the window. (SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.)
     bool Open() {
+        if (!HasGraphicsProcessor()) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);
