@@ -111,31 +111,22 @@ void UI_GameScene::UpdateSkillButton(SkillButton& button) {
     if (engine::Text* label = GetText(button.cooldownText)) label->text = engine::FormatValue(*button.remaining, "N1");
 }
 
-void UI_GameScene::EnableSkillUI(SkillButton& button) {
-    if (button.ready) return;
-    button.ready = true;
-    const GSSO_GameData::SkillRes& art = Database::Instance()->GameData.SkillResource;
-    if (engine::Image* fill = GetImage(button.fill)) {
-        fill->fillAmount = 1;
-        fill->sprite = SpriteAt(art.EnableActiveSkillFrame);
-    }
-    if (engine::Image* icon = GetImage(button.icon)) {
-        const auto* product = ProductOf(SkillIn(button.slot));
-        icon->sprite = product ? SpriteAt(product->IconEnableSprite) : engine::Sprite{};
-    }
-}
+void UI_GameScene::EnableSkillUI(SkillButton& button) { ShowSkillReady(button, true); }
 
-void UI_GameScene::DisableSkillCastUI(SkillButton& button) {
-    if (!button.ready) return;
-    button.ready = false;
+void UI_GameScene::DisableSkillCastUI(SkillButton& button) { ShowSkillReady(button, false); }
+
+// The button's frame, fill and icon as for a skill that can be cast now, or not.
+void UI_GameScene::ShowSkillReady(SkillButton& button, bool ready) {
+    if (button.ready == ready) return;
+    button.ready = ready;
     const GSSO_GameData::SkillRes& art = Database::Instance()->GameData.SkillResource;
     if (engine::Image* fill = GetImage(button.fill)) {
-        fill->fillAmount = 0;
-        fill->sprite = SpriteAt(art.DisableActiveSkillFrame);
+        fill->fillAmount = ready ? 1.0f : 0.0f;
+        fill->sprite = SpriteAt(ready ? art.EnableActiveSkillFrame : art.DisableActiveSkillFrame);
     }
     if (engine::Image* icon = GetImage(button.icon)) {
         const auto* product = ProductOf(SkillIn(button.slot));
-        icon->sprite = product ? SpriteAt(product->IconDisableSprite) : engine::Sprite{};
+        icon->sprite = product ? SpriteAt(ready ? product->IconEnableSprite : product->IconDisableSprite) : engine::Sprite{};
     }
 }
 

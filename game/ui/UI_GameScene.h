@@ -66,6 +66,7 @@ private:
     void UpdateSkillButton(SkillButton& button);
     void EnableSkillUI(SkillButton& button);
     void DisableSkillCastUI(SkillButton& button);
+    void ShowSkillReady(SkillButton& button, bool ready);
     void RefreshSkillIcon(const SkillButton& button, Buttons widget);
     int SkillIn(int slot) const;
     engine::Coroutine BloodFlash();

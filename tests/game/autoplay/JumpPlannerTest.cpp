@@ -24,31 +24,38 @@ protected:
         return pose.value_or(HeroModel::Pose{});
     }
     engine::Vec3 Gate() { return scene().CurrentStage()->ArrivalGate()->transform().position(); }
+    // What the planner makes of the room the hero stands in, from `start`, for a gate `rise`
+    // cells above the arrival gate (out of reach when high enough).
+    struct Planning {
+        Planning(const engine::GameObject& room, HeroModel::Tuning tuning, engine::Vec3 gate, float rise,
+                 const HeroModel::Pose& start)
+            : grid(RoomGrid::Of(room)), model(grid, tuning), path(grid, gate.x, gate.y + rise) {
+            JumpPlanner(model, path).Find(start, true, plan);
+        }
+        RoomGrid grid;
+        HeroModel model;
+        GatePath path;
+        JumpPlanner::Plan plan;
+    };
+    Planning Plan(const HeroModel::Pose& start, float rise = 0) {
+        return {scene().CurrentStage()->gameObject(), RoomPilot::TuningOf(hero()), Gate(), rise, start};
+    }
     static int Presses(const JumpPlanner::Plan& plan) {
         return static_cast<int>(std::ranges::count_if(plan.steps, &JumpPlanner::Step::press));
     }
 };
 
 TEST_F(JumpPlannerTest, NeedsNoPressWhereRunningTakesTheHeroToTheGate) {
-    const HeroModel::Pose start = Enter(1001);
-    const RoomGrid grid = RoomGrid::Of(scene().CurrentStage()->gameObject());
-    const HeroModel model(grid, RoomPilot::TuningOf(hero()));
-    const GatePath path(grid, Gate().x, Gate().y);
-    JumpPlanner planner(model, path);
-    JumpPlanner::Plan plan;
-    planner.Find(start, true, plan);
+    const Planning planning = Plan(Enter(1001));
+    const JumpPlanner::Plan& plan = planning.plan;
     EXPECT_TRUE(plan.reachesGate);
     EXPECT_EQ(Presses(plan), 0);
 }
 
 TEST_F(JumpPlannerTest, ClimbsAShaftWallToWallAndTheModelFollowsThePlanToTheGate) {
     const HeroModel::Pose start = Enter(1004);
-    const RoomGrid grid = RoomGrid::Of(scene().CurrentStage()->gameObject());
-    const HeroModel model(grid, RoomPilot::TuningOf(hero()));
-    const GatePath path(grid, Gate().x, Gate().y);
-    JumpPlanner planner(model, path);
-    JumpPlanner::Plan plan;
-    planner.Find(start, true, plan);
+    const Planning planning = Plan(start);
+    const auto& [grid, model, path, plan] = planning;
     ASSERT_TRUE(plan.reachesGate);
     EXPECT_GE(Presses(plan), 3);
     EXPECT_TRUE(std::ranges::any_of(plan.steps, [](const JumpPlanner::Step& step) {
@@ -69,12 +76,8 @@ TEST_F(JumpPlannerTest, ClimbsAShaftWallToWallAndTheModelFollowsThePlanToTheGate
 
 TEST_F(JumpPlannerTest, SettlesForThePoseNearestTheGateWhenItIsOutOfReach) {
     const HeroModel::Pose start = Enter(1001);
-    const RoomGrid grid = RoomGrid::Of(scene().CurrentStage()->gameObject());
-    const HeroModel model(grid, RoomPilot::TuningOf(hero()));
-    const GatePath path(grid, Gate().x, Gate().y + 9);
-    JumpPlanner planner(model, path);
-    JumpPlanner::Plan plan;
-    planner.Find(start, true, plan);
+    const Planning planning = Plan(start, 9);
+    const auto& [grid, model, path, plan] = planning;
     EXPECT_FALSE(plan.reachesGate);
     ASSERT_FALSE(plan.steps.empty());
     const HeroModel::Pose& last = plan.steps.back().pose;
