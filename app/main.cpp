@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include <CLI/CLI.hpp>
+#include "engine/platform/CommandLine.h"
 
 #include <charconv>
 #include <cstdint>
@@ -56,14 +56,7 @@ int main(int argc, char** argv) {
         ->needs(autoplay);
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print how long after the start the first frame was presented");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
-    }
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
     if (options.autoplay && scene->count() == 0) options.scene = "GameScene";
     return RunProgram(options);
 }

@@ -8,8 +8,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Logger.h"
-
-#include <CLI/CLI.hpp>
+#include "engine/platform/CommandLine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,14 +63,7 @@ int main(int argc, char** argv) {
     app.add_option("content", content, "Folder of the game's content");
     app.add_option("output", output, "Folder the WAV files are written to (made if missing)");
     app.add_option("clips", names, "Clip names (default: every recipe under Sound/)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
-    }
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
     if (output.empty()) {
         std::fprintf(stderr, "usage: render_sound <content folder> <output folder> [clip name...]\n");
         return 2;
