@@ -78,10 +78,7 @@ bool GameManager::LoadGame() {
         ShowFailure("Save file " + _savePath.string() + " unusable; loaded the backup " + backupPath.string());
         Apply(backup.value, nullptr, backupPath);
     } else {
-        _playerData = PlayerData();
-        _backup.reset();
-        _loadedFrom = _savePath;
-        _fitsTables = false;
+        Apply(nlohmann::ordered_json::object(), nullptr, _savePath);  // the first-run values
         if (main.status == ReadStatus::Unreadable || backup.status == ReadStatus::Unreadable) {
             ShowFailure("No usable backup " + backupPath.string() + "; starting from the first-run values");
         }

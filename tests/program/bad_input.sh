@@ -97,7 +97,7 @@ grep -qE '"saveFailures":[1-9]' <<< "$summary" || fail "case $case: $summary"
 
 # A full disk: when only the new file fits, it replaces the older backup; when nothing fits, the
 # save fails, says so and leaves no temporary file. Needs a small file system of its own.
-if unshare -m true 2> /dev/null; then
+if unshare -m mount -t tmpfs -o size=64k none "$work" 2> /dev/null; then
   new_case
   export -f play fail saved; export game data case first
   unshare -m bash -c '
