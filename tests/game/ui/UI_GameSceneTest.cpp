@@ -2,7 +2,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterController.h"
@@ -39,6 +42,18 @@ protected:
     UI_GameScene* hud() { return dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI()); }
     CharacterController& hero() { return *Managers::Game()->CharacterController; }
     engine::GameObject* Click(std::string_view name) { return engine().eventSystem().Click(name); }
+    // A finger on a HUD button or off it, delivered as the platform delivers it: before the
+    // next frame.
+    void Finger(engine::PointerInput::Phase phase, std::int64_t finger, UI_GameScene::Buttons button) {
+        const engine::GameObject& widget = hud()->GetButton(button)->gameObject();
+        const engine::Vec2 at =
+            engine::PlacementOf(widget).CanvasRect().Mapped(engine::CanvasToScreen(engine().eventSystem().layout())).center();
+        engine().input().Pointer(phase, finger, at);
+    }
+    bool LooksPressed(UI_GameScene::Buttons button) {
+        const engine::Button* widget = hud()->GetButton(button);
+        return widget->targetGraphic->tint == widget->pressedColor;
+    }
     std::string Text(UI_GameScene::Texts which) { return hud()->GetText(which)->text; }
 };
 
@@ -63,6 +78,40 @@ TEST_F(UI_GameSceneTest, TheJumpAndAttackButtonsKeysAndPadDriveTheHero) {
     Click("JumpButton");
     RunFrames(2);
     EXPECT_EQ(hero().JumpCount(), 0);
+}
+
+TEST_F(UI_GameSceneTest, AFingerOnJumpJumpsInTheFrameThatTakesItWithoutWaitingForTheRelease) {
+    using Phase = engine::PointerInput::Phase;
+    using Buttons = UI_GameScene::Buttons;
+    Finger(Phase::Down, 1, Buttons::JumpButton);
+    RunFrame();
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::Jumping);
+    EXPECT_EQ(hero().JumpCount(), 1);
+    RunFrame();  // the look follows the held finger
+    EXPECT_TRUE(LooksPressed(Buttons::JumpButton));
+    RunFrames(5);
+    Finger(Phase::Up, 1, Buttons::JumpButton);  // the release is no second press
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 1);
+    EXPECT_FALSE(LooksPressed(Buttons::JumpButton));
+}
+
+TEST_F(UI_GameSceneTest, TwoFingersHeldOnJumpAndAttackBothAct) {
+    using Phase = engine::PointerInput::Phase;
+    using Buttons = UI_GameScene::Buttons;
+    Finger(Phase::Down, 1, Buttons::JumpButton);
+    RunFrames(3);
+    Finger(Phase::Down, 2, Buttons::AttackButton);  // the first finger still on jump
+    RunFrame();
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::JumpAttack);
+    RunFrame();
+    EXPECT_TRUE(LooksPressed(Buttons::JumpButton));
+    EXPECT_TRUE(LooksPressed(Buttons::AttackButton));
+    Finger(Phase::Up, 1, Buttons::JumpButton);
+    Finger(Phase::Down, 1, Buttons::JumpButton);  // jump again while attack is held
+    RunFrame();
+    EXPECT_EQ(hero().JumpCount(), 2);
+    EXPECT_TRUE(LooksPressed(Buttons::AttackButton));
 }
 
 TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
