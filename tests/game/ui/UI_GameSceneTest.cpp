@@ -1,6 +1,7 @@
 #include "../GameTest.h"
 
 #include "engine/core/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvases.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
+#include "game/ui/TutorialHints.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -112,6 +114,38 @@ TEST_F(UI_GameSceneTest, TwoFingersHeldOnJumpAndAttackBothAct) {
     RunFrame();
     EXPECT_EQ(hero().JumpCount(), 2);
     EXPECT_TRUE(LooksPressed(Buttons::AttackButton));
+}
+
+TEST_F(UI_GameSceneTest, ATutorialHintShowsWhenItCanBeFollowedUntilItIsAndNeverAgain) {
+    using Hint = TutorialHints::Hint;
+    const auto teach = [this] {
+        auto* hints = hud()->gameObject().GetComponentInChildren<TutorialHints>();
+        hints->hints = {Hint{1001, "Jump", "JumpHint", "Tap to jump", TutorialHints::Moment::Running,
+                             TutorialHints::Deed::Jump},
+                        Hint{1001, "DoubleJump", "JumpHint", "Tap again", TutorialHints::Moment::InTheAir,
+                             TutorialHints::Deed::DoubleJump}};
+    };
+    const auto shown = [this]() -> std::string {
+        const engine::GameObject& bubble = hud()->transform().Find("TutorialHints/JumpHint")->gameObject();
+        return bubble.activeInHierarchy() ? bubble.GetComponentInChildren<engine::Text>()->text : "";
+    };
+    teach();
+    RunFrame();
+    EXPECT_EQ(shown(), "Tap to jump");
+    Click("JumpButton");
+    RunFrames(3);
+    EXPECT_EQ(shown(), "Tap again");
+    EXPECT_TRUE(engine::Preferences::Get().HasKey("TutorialHint.Jump"));
+    engine().input().Press(engine::Key::Space);
+    RunFrames(2);
+    EXPECT_EQ(shown(), "");
+    RunFrames(120);  // landed and running again
+    EXPECT_EQ(shown(), "");
+
+    StartIn("GameScene");  // the next time the room is played
+    teach();
+    RunFrames(80);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
