@@ -29,11 +29,6 @@ public:
     // How high above the bottom of the view the hero's feet must show.
     float clearance() const { return m_clearance; }
 
-    // The feet on the way from `departure` to `arrival` (the gates' feet, in the room's own
-    // units), from the departure on.
-    static std::vector<engine::Vec2> Footholds(const engine::GameObject& room, engine::Vec2 departure,
-                                               engine::Vec2 arrival);
-
     // The lowest the camera shows one of the footholds, when that is behind the buttons.
     struct Shortfall {
         engine::Vec2 foothold;
@@ -46,6 +41,11 @@ public:
                                    engine::Vec2 arrival) const;
 
 private:
+    // The feet on the way from `departure` to `arrival` (the gates' feet, in the room's own
+    // units), from the departure on.
+    static std::vector<engine::Vec2> Footholds(const engine::GameObject& room, engine::Vec2 departure,
+                                               engine::Vec2 arrival);
+
     FramingCheck(float halfViewHeight, float offsetY, float clearance)
         : m_halfViewHeight(halfViewHeight), m_offsetY(offsetY), m_clearance(clearance) {}
 
