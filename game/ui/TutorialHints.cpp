@@ -18,10 +18,6 @@ namespace {
 
 using CharacterStates::MovementStates;
 
-std::string PreferenceKey(const TutorialHints::Hint& hint) {
-    return std::string(TutorialHints::kPreferencePrefix) + hint.mark;
-}
-
 bool Attacking(MovementStates state) {
     switch (state) {
         case MovementStates::GroundAttack:
@@ -65,7 +61,7 @@ void TutorialHints::Update() {
     const Hint* hint = hero && m_room && game.CurrentEpisode() == 0 ? Pending(m_room->RoomID) : nullptr;
     if (hint && Did(hint->doneBy, *hero)) {
         engine::Preferences& preferences = engine::Preferences::Get();
-        preferences.SetInt(PreferenceKey(*hint), 1);
+        preferences.SetInt(hint->mark, 1);
         preferences.Save();
         hint = Pending(m_room->RoomID);
     }
@@ -76,7 +72,7 @@ void TutorialHints::Update() {
 const TutorialHints::Hint* TutorialHints::Pending(int room) const {
     const engine::Preferences& preferences = engine::Preferences::Get();
     const auto pending = std::ranges::find_if(
-        hints, [&](const Hint& hint) { return hint.room == room && !preferences.HasKey(PreferenceKey(hint)); });
+        hints, [&](const Hint& hint) { return hint.room == room && !preferences.HasKey(hint.mark); });
     return pending == hints.end() ? nullptr : &*pending;
 }
 

@@ -7,7 +7,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 class AbsBaseStage;
@@ -15,13 +14,11 @@ class CharacterController;
 
 // What a first-time player is told in the tutorial's rooms: a bubble beside the button the
 // room teaches says what to do ("Tap to jump"), at the moment it can be done, until the player
-// has done it. Done is remembered in the preferences, under "TutorialHint." and the hint's
-// mark, so a hint that was followed never shows again; the run, the rooms and the save are
-// untouched, and the bubbles take no presses.
+// has done it. Done is remembered in the preferences under the hint's mark (the HUD's hints
+// use "TutorialHint.Jump" and the like), so a hint that was followed never shows again; the
+// run, the rooms and the save are untouched, and the bubbles take no presses.
 class TutorialHints final : public engine::Component {
 public:
-    static constexpr std::string_view kPreferencePrefix = "TutorialHint.";
-
     // When a hint may show: while the hero runs on the ground, while it is in the air with a
     // jump left, or while it slides down a wall.
     enum class Moment { Running, InTheAir, OnAWall };
@@ -30,7 +27,7 @@ public:
 
     struct Hint {
         int room = 0;        // the room's id
-        std::string mark;    // remembered once done
+        std::string mark;    // the preference that remembers it done
         std::string bubble;  // the child of the HUD that shows it
         std::string text;
         Moment showWhile = Moment::Running;

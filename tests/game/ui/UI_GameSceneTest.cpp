@@ -120,9 +120,9 @@ TEST_F(UI_GameSceneTest, ATutorialHintShowsWhenItCanBeFollowedUntilItIsAndNeverA
     using Hint = TutorialHints::Hint;
     const auto teach = [this] {
         auto* hints = hud()->gameObject().GetComponentInChildren<TutorialHints>();
-        hints->hints = {Hint{1001, "Jump", "JumpHint", "Tap to jump", TutorialHints::Moment::Running,
+        hints->hints = {Hint{1001, "TutorialHint.Jump", "JumpHint", "Tap to jump", TutorialHints::Moment::Running,
                              TutorialHints::Deed::Jump},
-                        Hint{1001, "DoubleJump", "JumpHint", "Tap again", TutorialHints::Moment::InTheAir,
+                        Hint{1001, "TutorialHint.DoubleJump", "JumpHint", "Tap again", TutorialHints::Moment::InTheAir,
                              TutorialHints::Deed::DoubleJump}};
     };
     const auto shown = [this]() -> std::string {
