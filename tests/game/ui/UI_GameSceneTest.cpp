@@ -52,6 +52,14 @@ protected:
             engine::PlacementOf(widget).CanvasRect().Mapped(engine::CanvasToScreen(engine().eventSystem().layout())).center();
         engine().input().Pointer(phase, finger, at);
     }
+    void Teach(std::vector<TutorialHints::Hint> hints) {
+        hud()->gameObject().GetComponentInChildren<TutorialHints>()->hints = std::move(hints);
+    }
+    // The words of the jump button's hint, empty while it is hidden.
+    std::string JumpHint() {
+        const engine::GameObject& bubble = hud()->transform().Find("TutorialHints/JumpHint")->gameObject();
+        return bubble.activeInHierarchy() ? bubble.GetComponentInChildren<engine::Text>()->text : "";
+    }
     bool LooksPressed(UI_GameScene::Buttons button) {
         const engine::Button* widget = hud()->GetButton(button);
         return widget->targetGraphic->tint == widget->pressedColor;
@@ -118,34 +126,45 @@ TEST_F(UI_GameSceneTest, TwoFingersHeldOnJumpAndAttackBothAct) {
 
 TEST_F(UI_GameSceneTest, ATutorialHintShowsWhenItCanBeFollowedUntilItIsAndNeverAgain) {
     using Hint = TutorialHints::Hint;
-    const auto teach = [this] {
-        auto* hints = hud()->gameObject().GetComponentInChildren<TutorialHints>();
-        hints->hints = {Hint{1001, "TutorialHint.Jump", "JumpHint", "Tap to jump", TutorialHints::Moment::Running,
-                             TutorialHints::Deed::Jump},
-                        Hint{1001, "TutorialHint.DoubleJump", "JumpHint", "Tap again", TutorialHints::Moment::InTheAir,
-                             TutorialHints::Deed::DoubleJump}};
-    };
-    const auto shown = [this]() -> std::string {
-        const engine::GameObject& bubble = hud()->transform().Find("TutorialHints/JumpHint")->gameObject();
-        return bubble.activeInHierarchy() ? bubble.GetComponentInChildren<engine::Text>()->text : "";
-    };
-    teach();
+    using enum TutorialHints::Moment;
+    using enum TutorialHints::Deed;
+    const std::vector<Hint> hints = {Hint{1001, "TutorialHint.Jump", "JumpHint", "Tap to jump", Running, Jump},
+                                     Hint{1001, "TutorialHint.DoubleJump", "JumpHint", "Tap again", InTheAir, DoubleJump}};
+    Teach(hints);
     RunFrame();
-    EXPECT_EQ(shown(), "Tap to jump");
+    EXPECT_EQ(JumpHint(), "Tap to jump");
     Click("JumpButton");
     RunFrames(3);
-    EXPECT_EQ(shown(), "Tap again");
+    EXPECT_EQ(JumpHint(), "Tap again");
     EXPECT_TRUE(engine::Preferences::Get().HasKey("TutorialHint.Jump"));
     engine().input().Press(engine::Key::Space);
     RunFrames(2);
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(JumpHint(), "");
     RunFrames(120);  // landed and running again
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(JumpHint(), "");
 
     StartIn("GameScene");  // the next time the room is played
-    teach();
+    Teach(hints);
     RunFrames(80);
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(JumpHint(), "");
+}
+
+TEST_F(UI_GameSceneTest, AWallHintShowsWhileTheHeroSlidesDownAWallUntilItJumpsOff) {
+    Teach({TutorialHints::Hint{1001, "TutorialHint.WallJump", "JumpHint", "Jump off", TutorialHints::Moment::OnAWall,
+                               TutorialHints::Deed::WallJump}});
+    RunFrame();
+    EXPECT_EQ(JumpHint(), "");  // running: not yet
+    hero().transform().SetPosition({22.2f, 8, 0});  // in the air against the room's right wall
+    for (int frame = 0; frame < 120 && hero().CurrentMovementState() != CharacterStates::MovementStates::WallSliping;
+         ++frame)
+        RunFrame();
+    ASSERT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::WallSliping);
+    RunFrame();
+    EXPECT_EQ(JumpHint(), "Jump off");
+    Click("JumpButton");
+    RunFrames(2);
+    EXPECT_EQ(JumpHint(), "");
+    EXPECT_TRUE(engine::Preferences::Get().HasKey("TutorialHint.WallJump"));
 }
 
 TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
