@@ -4,6 +4,7 @@
 #include "game/autoplay/HeroModel.h"
 #include "game/autoplay/RoomGrid.h"
 #include "game/autoplay/RoomPilot.h"
+#include "game/character/CharacterSnapshot.h"
 
 #include <cmath>
 #include <optional>
@@ -28,7 +29,7 @@ public:
     void Update() override {
         Frame frame{std::nullopt, m_steps, false};
         if (const CharacterController* hero = Managers::Game()->CharacterController.get())
-            frame.pose = RoomPilot::PoseOf(*hero);
+            frame.pose = RoomPilot::PoseOf(hero->Snapshot());
         if (frame.pose && frames.size() >= m_lastPress + 3 && m_random() % 20 == 0) {
             engine::Engine::Current().input().Press(engine::Key::Space);
             frame.pressed = true;
@@ -58,7 +59,7 @@ TEST_P(HeroModelTest, ForeseesTheRealHeroHalfASecondAhead) {
     for (int frame = 0; frame < 1800 && !engine().quitRequested(); ++frame) RunFrame();
 
     const RoomGrid grid = RoomGrid::Of(scene().CurrentStage()->gameObject());
-    const HeroModel model(grid, RoomPilot::TuningOf(hero()));
+    const HeroModel model = RoomPilot::ModelOf(grid, hero());
     const auto& frames = presser.frames;
     int foreseen = 0, tried = 0;
     for (std::size_t start = 0; start + kAhead < frames.size(); ++start) {
