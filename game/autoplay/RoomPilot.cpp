@@ -54,9 +54,10 @@ HeroModel::Shape RoomPilot::ShapeOf(const CharacterController& hero) {
     };
     HeroModel::Shape shape;
     if (const auto* body = hero.GetComponent<engine::BoxCollider2D>()) {  // the solid body, on the hero's root
+        // From its own numbers, so that feet authored at the origin are there to the last bit.
         const engine::Vec3 scale = hero.transform().lossyScale();
-        shape.body = box(hero.transform().TransformPoint({body->offset().x, body->offset().y, 0}),
-                         {body->size().x * std::abs(scale.x), body->size().y * std::abs(scale.y)});
+        const engine::Vec2 size{body->size().x * std::abs(scale.x), body->size().y * scale.y};
+        shape.body = {body->offset().x * std::abs(scale.x), body->offset().y * scale.y, size.x * 0.5f, size.y * 0.5f};
     }
     if (const CharacterRaycastSystem* probes = hero.RaycastSystem()) {
         using EnumTypes::RayDirection;
