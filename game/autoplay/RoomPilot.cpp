@@ -166,4 +166,6 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
     return Press::Jump;
 }
 
-float RoomPilot::Distance(const CharacterSnapshot& hero) const { return m_path.Distance(hero.position.x, hero.position.y); }
+float RoomPilot::Distance(const CharacterSnapshot& hero) const {
+    return m_path.Distance(hero.position.x, hero.position.y);
+}

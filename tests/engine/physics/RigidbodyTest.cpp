@@ -112,7 +112,8 @@ TEST_F(PhysicsBodies, ABodyFollowsItsTransformWhenGameCodeMovesItAndKeepsItsVelo
 
 TEST_F(PhysicsBodies, AnInterpolatedBodyIsDrawnBetweenItsLastTwoStepsAndJumpsWhereItIsPut) {
     auto& body = *Box("Runner", {.body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
-    auto& plain = *Box("Plain", {.position = {0, 5}, .body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
+    auto& plain =
+        *Box("Plain", {.position = {0, 5}, .body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
     body.SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
     engine::Transform& badge = Create("Badge", &body.gameObject()).transform;
     badge.localPosition = {0, 1, 0};
