@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/character/CharacterController.h"
+#include "game/camera/ParallaxBackground.h"
 #include "game/core/Log.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
@@ -76,10 +77,11 @@ TEST_F(GameSceneRunTest, ARunningHeroMovesInEveryFrameAndSmoothlyOnScreen) {
     for (int frame = 0; frame < 600 && !In(CharacterStates::MovementStates::Moveing); ++frame) RunFrame();
     RunFrames(6);  // under way
     const engine::Transform& camera = engine::Camera::main()->transform();
+    const engine::Transform& background = world().FindObjectOfType<ParallaxBackground>()->transform();
     const auto drawnX = [&] { return hero().transform().drawnPosition().x; };
     const auto onScreenX = [&] { return drawnX() - camera.drawnPosition().x; };
     float x = drawnX(), screen = onScreenX(), screenStep = 0;
-    int frames = 0, still = 0, jerks = 0;
+    int frames = 0, still = 0, jerks = 0, backgroundAside = 0;
     for (; frames < 240; ++frames) {
         RunFrame();
         if (!In(CharacterStates::MovementStates::Moveing)) break;
@@ -87,11 +89,13 @@ TEST_F(GameSceneRunTest, ARunningHeroMovesInEveryFrameAndSmoothlyOnScreen) {
         // The camera eases after the hero: on screen the hero drifts evenly, never by fits and starts.
         const float step = onScreenX() - screen;
         jerks += frames > 0 && std::abs(step - screenStep) > 0.01f;
+        backgroundAside += background.drawnPosition().x != camera.drawnPosition().x;  // it hangs behind the view
         x = drawnX(), screen = onScreenX(), screenStep = step;
     }
     EXPECT_GT(frames, 180);
     EXPECT_EQ(still, 0) << "of " << frames << " frames";
     EXPECT_EQ(jerks, 0) << "of " << frames << " frames";
+    EXPECT_EQ(backgroundAside, 0) << "of " << frames << " frames";
 }
 
 TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFewTimesARun) {
