@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "game/autoplay/RoomGrid.h"
 
 #include <limits>
@@ -9,7 +10,7 @@
 // body do. The automatic player tries presses on it before it makes them.
 class HeroModel {
 public:
-    static constexpr float kStep = 0.02f;  // the physics step
+    static constexpr float kStep = static_cast<float>(engine::Clock::fixedDeltaTime);  // the physics step
 
     // What the hero is doing, as far as its movement goes.
     enum class Mode : unsigned char {
