@@ -5,6 +5,7 @@
 #include "game/camera/CameraShake.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 void from_json(const nlohmann::json& j, MainCameraController::CameraBoundaryType& type) {
     using Type = MainCameraController::CameraBoundaryType;
@@ -14,8 +15,7 @@ void from_json(const nlohmann::json& j, MainCameraController::CameraBoundaryType
 }
 
 void MainCameraController::Initialized() {
-    const GameManager* game = Managers::Game();
-    const ::CharacterController* hero = game ? game->CharacterController.get() : nullptr;
+    const ::CharacterController* hero = Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
     player = hero ? &hero->transform() : &transform();
     _cameraTypeToBoundary.clear();
     _cameraTypeToBoundary.emplace(CameraBoundaryType::None, std::make_unique<CameraNoneBoundary>());

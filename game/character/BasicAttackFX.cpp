@@ -17,9 +17,9 @@ BasicAttackFX* BasicAttackFX::SetEffect(FX effect) {
         case FX::Attack_3:
             SetTrigger(_animationName_3);
             transform().localRotation = static_cast<float>(engine::Engine::Current().random().Range(0, 360));
-            if (MainCameraController* camera = Managers::Game()->MainCameraController.get())
+            if (MainCameraController* camera = Managers::Game().MainCameraController.get())
                 if (CameraShake* shake = camera->CameraShake.get()) shake->Shake();
-            Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+            Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
             break;
         case FX::Attack_2: SetTrigger(_animationName_2); break;
         case FX::Attack_1: SetTrigger(_animationName_1); break;

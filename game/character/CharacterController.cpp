@@ -103,7 +103,7 @@ bool CharacterController::Do_Initialized() {
         });
     }
 
-    Managers::Game()->Passive().Clear();
+    Managers::Game().Passive().Clear();
     m_LookDirection = {1, 0, 0};
     if (engine::Rigidbody2D* body = Rigidbody()) m_GravityScale = body->gravityScale();
     m_JumpCount = 0;
@@ -141,8 +141,8 @@ void CharacterController::OnEnable() {
 
 void CharacterController::Start() {
     if (CharacterStat* stat = m_CharacterStat.get()) {
-        stat->InitializeStat(Database::Instance()->CharacterData, *Managers::Game());
-        stat->AddPassive(Managers::Game()->Passive());
+        stat->InitializeStat(Database::Instance()->CharacterData, Managers::Game());
+        stat->AddPassive(Managers::Game().Passive());
         MaxHp = stat->Health.GetValue();
         SetHP(MaxHp);
         moveSpeed = static_cast<float>(stat->MovementSpeed.GetValue());
@@ -355,16 +355,16 @@ bool CharacterController::TakeDamage(int amount, const AttackInfo* attackInfo) {
     const int damage = amount - reduction;
     SetHP(HP() - damage);
     EnableInvincible();
-    Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_PlayerDamageFX, &transform());
-    if (auto* screen = dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI())) screen->ShowBloodScreen();
+    Managers::Resource().Instantiate(ResourcePath::Path_Prefab_PlayerDamageFX, &transform());
+    if (auto* screen = dynamic_cast<UI_GameScene*>(Managers::UI().SceneUI())) screen->ShowBloodScreen();
     AddCharacterEffectComponent<SpineTinitAnimation>().Initalized()->Show();
-    if (engine::GameObject* number = Managers::Resource()->Instantiate(ResourcePath::Path_Prefab_DamageText))
+    if (engine::GameObject* number = Managers::Resource().Instantiate(ResourcePath::Path_Prefab_DamageText))
         if (DamageText* text = number->GetComponent<DamageText>()) {
             const engine::Vec3 at = transform().position();
             text->SetText(std::to_string(damage))->SetPosition(at.x, at.y + 0.8f, at.z)->SetCharacterHitDamageTextColor();
         }
 
-    SoundManager& sound = *Managers::Sound();
+    SoundManager& sound = Managers::Sound();
     if (HP() <= 0 && m_CurrentMovementState != MovementStates::Dead) {
         Request(MovementStates::Dead);
         DeadState();
@@ -403,8 +403,8 @@ void CharacterController::ReiviveCharacter() {
     SetHP(MaxHp);
     if (m_StatusBar) m_StatusBar->ShowStatusBar(false);
     if (m_MovementDustFX) m_MovementDustFX->gameObject().SetActive(true);
-    Managers::Resource()->Instantiate(REVIVE_FX, &transform());
-    Managers::Sound()->Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
+    Managers::Resource().Instantiate(REVIVE_FX, &transform());
+    Managers::Sound().Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
     EnableInvincible();
     Play();
 }
@@ -413,7 +413,7 @@ void CharacterController::HpRecovery() {
     // Whole-number arithmetic: 30 % of 100 missing HP is 30, not the 29 a float product gives.
     const int percent = Database::Instance()->GameData.healingHpAmountPercent;
     SetHP(HP() + percent * (MaxHp - HP()) / 100);
-    Managers::Sound()->Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
 }
 
 void CharacterController::DestroyCharacter() { gameObject().world().Destroy(gameObject()); }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 void EnsureCoreObject(std::string_view name, std::string_view resource) {
     engine::World& world = engine::Engine::Current().world();
     if (world.Find(name)) return;
-    if (engine::GameObject* created = Managers::Resource()->Instantiate(resource)) created->name = std::string(name);
+    if (engine::GameObject* created = Managers::Resource().Instantiate(resource)) created->name = std::string(name);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void GameManager::CreatePlayer(engine::Vec3 position) {
     const engine::World& world = engine::Engine::Current().world();
     engine::GameObject* hero = world.FindWithTag(Tag::TAG_PLAYER);
     if (!hero) {
-        hero = Managers::Resource()->Instantiate("Game/Character");
+        hero = Managers::Resource().Instantiate("Game/Character");
         if (!hero) return;
         hero->name = "Character";
     }

@@ -18,7 +18,7 @@ engine::GameObject& UIManager::Root() {
 }
 
 engine::GameObject* UIManager::Instantiate(const std::string& path, engine::Transform* parent) {
-    return Managers::Resource()->Instantiate(path, parent);
+    return Managers::Resource().Instantiate(path, parent);
 }
 
 std::string UIManager::KindName(const std::type_info& kind) {

@@ -3,6 +3,7 @@
 #include "engine/content/TemplateFields.h"
 #include "engine/core/World.h"
 #include "game/core/Managers.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Tag.h"
 
 namespace {
@@ -17,7 +18,7 @@ void Gate::ChangeState(GateState state) {
             PlayAnimation(OPEN, false);
             break;
         case GateState::Close:
-            Managers::Sound()->Play(EnumTypes::Sound::Effect, "돌문");
+            Managers::Sound().Play(EnumTypes::Sound::Effect, "돌문");
             PlayAnimation(CLOSE, false);
             break;
         case GateState::OpenLoop:

@@ -50,7 +50,7 @@ void GroundAttackStep::OperateExit() {
 
 void GroundAttackStep::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
     if (e.name == m_Step.ATTACK_SHOW) {
-        Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+        Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
         m_Controller.SwitchHitBox(true);
     } else if (e.name == m_Step.ATTACK_HIDE) {
         m_Controller.SwitchHitBox(false);

@@ -13,7 +13,7 @@ using MovementStates = CharacterStates::MovementStates;
 
 void StateJumpAttack::OperateEnter() {
     EnterAction.Invoke();
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
     m_Controller.StartSwing(Hash::Trigger_JumpAttack);
 }

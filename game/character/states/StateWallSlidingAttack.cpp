@@ -10,7 +10,7 @@
 using MovementStates = CharacterStates::MovementStates;
 
 void StateWallSlidingAttack::OperateEnter() {
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.StartSwing(Hash::Trigger_WallSlipAttack);
     m_Controller.WallSlipGravityScale();
 }

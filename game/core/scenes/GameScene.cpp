@@ -26,13 +26,13 @@ void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(w
 }  // namespace
 
 bool GameScene::Do_Initialized() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.StageIndex = 0;
     game.IsRevive = false;
     game.HealingPopupShowCount = 0;
     for (auto& [type, count] : game.PlayingGameTotalTreasure()) count = 0;
-    _gameSceneUI = Managers::UI()->ShowSceneUI<UI_GameScene>();
-    Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
+    _gameSceneUI = Managers::UI().ShowSceneUI<UI_GameScene>();
+    Managers::Sound().Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.TakeMainCameraController();
     game.ClearVisitedRooms();
     if (!CreateStage()) return true;
@@ -55,13 +55,13 @@ void GameScene::Start() {
 }
 
 bool GameScene::CreateStage() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     m_CurrentStage = game.CreateStage(game.CurrentEpisode(), game.StageIndex);
     if (!m_CurrentStage) {
         Log::Show("GameScene : the room of stage " + std::to_string(game.StageIndex) + " of episode " +
                       std::to_string(game.CurrentEpisode()) + " could not be built; back to the lobby",
                   Log::ColorType::Red);
-        Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
         return false;
     }
     m_ClearMonsterCount = m_CurrentStage->MonsterCount;
@@ -102,7 +102,7 @@ engine::Coroutine GameScene::FadeInThenIntro() {
 
 void GameScene::StartGameIntro() {
     const RoomData* room = Database::Instance()->StageData.FindRoom(m_CurrentStage->RoomID);
-    CharacterController* hero = Managers::Game()->CharacterController.get();
+    CharacterController* hero = Managers::Game().CharacterController.get();
     if (hero) {
         hero->SetGateOutState();
         hero->SetSkeletonAlpha(1);
@@ -117,7 +117,7 @@ void GameScene::StartGameIntro() {
 
 engine::Coroutine GameScene::Intro() {
     co_await engine::WaitForSeconds{0.7f};
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.SetPause(false);
     if (CharacterController* hero = game.CharacterController.get()) {
         if (StatusBar* bar = hero->GetStatusBar()) bar->ShowStatusBar(false);
@@ -128,7 +128,7 @@ engine::Coroutine GameScene::Intro() {
 }
 
 bool GameScene::OnArrivalPortalAction() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
     if (world.Find("OBJ_TreasureBox"))
@@ -143,7 +143,7 @@ bool GameScene::OnArrivalPortalAction() {
 }
 
 void GameScene::AwardClearedStage() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     const GSSO_StageData& tables = Database::Instance()->StageData;
     const auto& stageIDs = tables.epsodieDataList.at(static_cast<std::size_t>(game.CurrentEpisode())).stageIDs;
     const auto index = static_cast<std::size_t>(game.StageIndex);
@@ -168,12 +168,12 @@ engine::Coroutine GameScene::LeaveRoom() {
     co_await engine::WaitForSeconds{0.8f};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
     co_await engine::WaitForSeconds{0.7f};
-    WouldCall("stage clear analytics " + std::to_string(Managers::Game()->StageIndex));
+    WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
     Fade(false, [this] { AfterRoom(); });
 }
 
 void GameScene::AfterRoom() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     if (game.IsEpsoideClear()) {
         ClearEpisode();
         return;
@@ -188,7 +188,7 @@ void GameScene::AfterRoom() {
 }
 
 void GameScene::ClearEpisode() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     WouldCall("UI_GameResultPopup");
     // Replaying an earlier episode leaves the furthest episode reached where it is.
     game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
@@ -201,13 +201,13 @@ engine::Coroutine GameScene::NextRoom() {
     // The old room and its gates must be gone before the next room looks for its gates.
     co_await engine::NextFrame{};
     if (!CreateStage()) co_return;
-    if (CharacterController* hero = Managers::Game()->CharacterController.get())
+    if (CharacterController* hero = Managers::Game().CharacterController.get())
         hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
     Fade(true, [this] { StartGameIntro(); });
 }
 
 bool GameScene::IsHealingOffered(int roll) const {
-    const GameManager& game = *Managers::Game();
+    const GameManager& game = Managers::Game();
     const CharacterController* hero = game.CharacterController.get();
     if (!hero) return false;
     const GSSO_GameData& settings = Database::Instance()->GameData;
@@ -218,12 +218,12 @@ bool GameScene::IsHealingOffered(int roll) const {
 }
 
 void GameScene::OnGameOver() {
-    Managers::Game()->IsGameOver = true;
+    Managers::Game().IsGameOver = true;
     StartCoroutine(GameOverAfterOneSecond());
 }
 
 engine::Coroutine GameScene::GameOverAfterOneSecond() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
     co_await engine::WaitForSeconds{1.0f};
     if (!mayRevive) {

@@ -27,7 +27,7 @@ public:
     void FixedUpdate() override { ++m_steps; }
     void Update() override {
         Frame frame{std::nullopt, m_steps, false};
-        if (const CharacterController* hero = Managers::Game()->CharacterController.get())
+        if (const CharacterController* hero = Managers::Game().CharacterController.get())
             frame.pose = RoomPilot::PoseOf(*hero);
         if (frame.pose && frames.size() >= m_lastPress + 3 && m_random() % 20 == 0) {
             engine::Engine::Current().input().Press(engine::Key::Space);

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         StartIn("TitleScene");  // a scene without a hero of its own
-        gate = Managers::Resource()->Instantiate("World/Gate")->GetComponent<Gate>();
+        gate = Managers::Resource().Instantiate("World/Gate")->GetComponent<Gate>();
         hero = &Create("Hero");
         hero->tag = "Player";
         RunFrame();  // the gate starts open
