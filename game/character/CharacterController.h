@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"

@@ -163,8 +163,8 @@ void UI_GameScene::OnClickMessage(std::string_view message) {
     else if (message == "OnClickAttackButton") OnClickAttackButton();
 }
 
-void UI_GameScene::AddEventListenerSkillButtonClick(std::function<bool(int)> callback) {
-    m_SkillButtonClickAction.push_back(std::move(callback));
+void UI_GameScene::AddEventListenerSkillButtonClick(const engine::Component& owner, std::function<bool(int)> callback) {
+    m_SkillButtonClickAction.Add(owner, std::move(callback));
 }
 
 void UI_GameScene::SetStageText(int roomID) {
@@ -236,9 +236,7 @@ void UI_GameScene::OnClickSkillButton(int index) {
                           : index == ACTIVE_SKILL_2_SLOT_NUMBER ? &m_skill2
                                                                 : nullptr;
     if (!button || *button->remaining > 0 || m_SkillButtonClickAction.empty()) return;
-    bool cast = false;
-    for (const auto& execute : m_SkillButtonClickAction) cast = execute(SkillIn(index));
-    if (!cast) return;
+    if (!m_SkillButtonClickAction.Invoke(SkillIn(index))) return;
     *button->remaining = *button->full;
     DisableSkillCastUI(*button);
 }

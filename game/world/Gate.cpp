@@ -50,9 +50,7 @@ void Gate::Update() {
     const engine::Vec3 d = at - gate;
     if (d.x * d.x + d.y * d.y + d.z * d.z > kArrivalDistance * kArrivalDistance) return;
     hero->transform.SetPosition({gate.x, at.y, 0});
-    bool handled = false;
-    for (const auto& handler : ArrivalPortalAction) handled = handler();
-    m_IsClear = handled;
+    m_IsClear = ArrivalPortalAction.Invoke();
 }
 
 void Gate::ReadFields(const engine::TemplateFields& fields) {

@@ -15,7 +15,7 @@ bool GameJumpMapScene::Do_Initialized() {
     m_CurrentStage = game.CreateStage(kRoomID);
     if (m_CurrentStage) {
         // The practice room has no next room: its arrival gate only counts as cleared.
-        m_CurrentStage->ArrivalPortalAction().push_back([] { return true; });
+        m_CurrentStage->ArrivalPortalAction().Add(*this, [] { return true; });
         m_ClearMonsterCount = m_CurrentStage->MonsterCount;
         game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
         if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();

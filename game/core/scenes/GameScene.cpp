@@ -44,7 +44,7 @@ bool GameScene::Do_Initialized() {
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
     // The skills of a run come with the skill registry; until then no press casts one.
-    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick([](int) { return false; });
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
     game.CanInputButton = false;
     game.IsGameOver = false;
     return true;
@@ -65,7 +65,7 @@ bool GameScene::CreateStage() {
         return false;
     }
     m_ClearMonsterCount = m_CurrentStage->MonsterCount;
-    m_CurrentStage->ArrivalPortalAction().push_back([this] { return OnArrivalPortalAction(); });
+    m_CurrentStage->ArrivalPortalAction().Add(*this, [this] { return OnArrivalPortalAction(); });
     ApplyTileMaterial(*m_CurrentStage);
     StartCoroutine(ShowStageText(m_CurrentStage->RoomID));
     return true;

@@ -43,7 +43,7 @@ protected:
 
     // The hero reaching the arrival gate, as the gate reports it.
     void Arrive() {
-        for (auto& handler : stage().ArrivalPortalAction()) EXPECT_TRUE(handler());
+        EXPECT_TRUE(stage().ArrivalPortalAction().Invoke());
     }
 };
 

@@ -89,7 +89,7 @@ TEST_F(UtilsExTest, AGameEventReachesEnabledListenersFromTheLastToTheFirst) {
         object.SetActive(false);
         auto& listener = object.AddComponent<GameEventListener>();
         listener.EventSO = event;
-        listener.Response.push_back([&heard, name] { heard.push_back(name); });
+        listener.Response.Add(listener, [&heard, name] { heard.push_back(name); });
         object.SetActive(true);
     }
     world().Find("B")->SetActive(false);

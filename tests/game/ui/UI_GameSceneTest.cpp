@@ -104,7 +104,7 @@ TEST_F(UI_GameSceneTest, TheLabelsShowTheStageTheLevelAndTheHp) {
 TEST_F(UI_GameSceneTest, ASkillCastOnlyWhenItsCallbackSaysSoAndCoolsDownInGameTime) {
     Managers::Game().SetEquippedSkills({101, 0, 102, 0});
     bool casts = false;
-    hud()->AddEventListenerSkillButtonClick([&](int) { return casts; });
+    hud()->AddEventListenerSkillButtonClick(*hud(), [&](int) { return casts; });
     hud()->OnClickSkillButton(0);
     EXPECT_EQ(hud()->skillCooldownAccumTime_1, 0);  // refused: still ready
     casts = true;
