@@ -9,6 +9,7 @@
 #include "game/character/AttackInfo.h"
 #include "game/character/CharacterStateContext.h"
 #include "game/character/CharacterStates.h"
+#include "game/character/HeroTuning.h"
 #include "game/character/IDamageable.h"
 #include "game/character/RaycastHit2DEx.h"
 #include "game/core/BaseController.h"
@@ -60,7 +61,7 @@ public:
         bool IsShild = false;
     };
 
-    static constexpr int k_maxJumpCount = 2;
+    static constexpr int k_maxJumpCount = HeroTuning::kMaxJumps;
     // The animator's speed multiplier of the sword swings.
     static constexpr std::string_view ATTACK_SPEED_PARAMETER = "paramAttackSpeed";
 
@@ -193,6 +194,10 @@ private:
     void JumpingState();
     void SwitchToSkill(MovementStates key);
     void DeadState();
+    // A hit's damage once the defence stat has taken its share.
+    int DamageAfterDefense(int amount) const;
+    // The hit shown: the spark on the hero, the red screen, the tint and the damage number.
+    void ShowHit(int damage);
     void Jump(float power);
     void HideDust();
     void ShowDust(int effect);
