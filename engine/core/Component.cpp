@@ -8,7 +8,8 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_gameObject->transform; }
+Transform& Component::transform() { return m_gameObject->transform; }
+const Transform& Component::transform() const { return m_gameObject->transform; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;

@@ -15,7 +15,7 @@ void from_json(const nlohmann::json& j, MainCameraController::CameraBoundaryType
 }
 
 void MainCameraController::Initialized() {
-    const ::CharacterController* hero = Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
+    ::CharacterController* hero = Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
     player = hero ? &hero->transform() : &transform();
     _cameraTypeToBoundary.clear();
     _cameraTypeToBoundary.emplace(CameraBoundaryType::None, std::make_unique<CameraNoneBoundary>());

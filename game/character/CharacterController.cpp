@@ -35,6 +35,7 @@
 #include "game/progress/GameManager.h"
 
 #include <cmath>
+#include <utility>
 
 // The hero's wiring: the parts it finds below it, its states, its authored fields and what it reports of itself.
 
@@ -167,9 +168,13 @@ bool CharacterController::IsFrontBridge() const {
     return FrontRay && FrontRay->rayHit.collider && FrontRay->rayHit.collider->gameObject().CompareTag(Tag::TAG_ONEWAY_BRIDGE);
 }
 
-engine::Animator* CharacterController::Animator() const { return m_Character ? m_Character->Animator() : nullptr; }
-engine::Rigidbody2D* CharacterController::Rigidbody() const {
-    return m_Character ? m_Character->Rigidbody2D() : nullptr;
+engine::Animator* CharacterController::Animator() { return m_Character ? m_Character->Animator() : nullptr; }
+const engine::Animator* CharacterController::Animator() const {
+    return m_Character ? std::as_const(*m_Character).Animator() : nullptr;
+}
+engine::Rigidbody2D* CharacterController::Rigidbody() { return m_Character ? m_Character->Rigidbody2D() : nullptr; }
+const engine::Rigidbody2D* CharacterController::Rigidbody() const {
+    return m_Character ? std::as_const(*m_Character).Rigidbody2D() : nullptr;
 }
 
 IState* CharacterController::StateObject(MovementStates key) const {

@@ -173,9 +173,13 @@ public:
     float JumpPowerOnce() const { return _JumpPowerOnce; }
     float JumpPowerDouble() const { return _JumpPowerDouble; }
     float SlipGravityScale() const { return _SlipGravityScale; }
-    engine::Animator* Animator() const;
-    engine::Rigidbody2D* Rigidbody() const;
-    CharacterStat* GetCharacterStat() const { return m_CharacterStat.get(); }
+    // A const hero hands out its parts for reading only.
+    engine::Animator* Animator();
+    const engine::Animator* Animator() const;
+    engine::Rigidbody2D* Rigidbody();
+    const engine::Rigidbody2D* Rigidbody() const;
+    CharacterStat* GetCharacterStat() { return m_CharacterStat.get(); }
+    const CharacterStat* GetCharacterStat() const { return m_CharacterStat.get(); }
     StatusBar* GetStatusBar() const { return m_StatusBar.get(); }
     MovementDustFX* GetMovementDustFX() const { return m_MovementDustFX.get(); }
     InteractionSystem* m_interaction() const { return m_Interaction.get(); }

@@ -127,7 +127,7 @@ AbsBaseStage* GameManager::CreateStage(int roomID) {
 }
 
 void GameManager::CreatePlayer(engine::Vec3 position) {
-    const engine::World& world = engine::Engine::Current().world();
+    engine::World& world = engine::Engine::Current().world();
     engine::GameObject* hero = world.FindWithTag(Tag::TAG_PLAYER);
     if (!hero) {
         hero = Managers::Resource().Instantiate("Game/Character");
