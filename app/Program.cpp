@@ -5,7 +5,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <SDL.h>
 

@@ -10,7 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // (or when the check cannot run at all).
 
 #include "engine/core/Engine.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
 
 #include <CLI/CLI.hpp>

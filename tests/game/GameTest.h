@@ -5,7 +5,7 @@
 
 #include "../EngineTest.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SceneManagerEx.h"
