@@ -1,5 +1,5 @@
 // Cost of one headless frame of the game as it stands, with the real content.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/GameTypes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Managers.h"
 #include "game/core/scenes/GameScene.h"

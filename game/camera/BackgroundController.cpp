@@ -1,7 +1,7 @@
 #include "game/camera/BackgroundController.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/camera/CameraTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/camera/BackgroundController.h"
 #include "game/camera/CameraShake.h"
 #include "game/camera/LobbyBackGroundScroll.h"

@@ -1,11 +1,11 @@
 #include "game/character/BasicAttackFX.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/camera/CameraShake.h"
 #include "game/camera/MainCameraController.h"
 #include "game/core/Managers.h"
-#include "game/progress/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/progress/GameManager.h"
 
 void BasicAttackFX::SetPosition(engine::Vec3 position) { transform().SetPosition(position); }
 

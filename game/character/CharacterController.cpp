@@ -1,8 +1,8 @@
 #include "game/character/CharacterController.h"
 
+#include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprites.h"
 #include "game/character/BasicAttackFX.h"

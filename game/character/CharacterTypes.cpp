@@ -1,7 +1,7 @@
 #include "game/character/CharacterTypes.h"
 
+#include "engine/Engine.h"
 #include "engine/anim/AnimationAssets.h"
-#include "engine/core/Engine.h"
 #include "game/character/AnimationEventHandler.h"
 #include "game/character/AnimationFinishDestroy.h"
 #include "game/character/BasicAttackFX.h"

@@ -1,7 +1,7 @@
 #include "game/core/BaseScene.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"

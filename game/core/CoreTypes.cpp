@@ -1,6 +1,6 @@
 #include "game/core/CoreTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameEvent.h"
 #include "game/core/Managers.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/Managers.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SceneManagerEx.h"

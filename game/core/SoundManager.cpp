@@ -1,10 +1,10 @@
 #include "game/core/SoundManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
-#include "game/progress/GameManager.h"
 #include "game/core/UtilsEx.h"
+#include "game/progress/GameManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/data/DataTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/Database.h"
 
 void RegisterDataTypes(engine::Engine& engine) {

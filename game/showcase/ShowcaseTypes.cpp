@@ -1,6 +1,6 @@
 #include "game/showcase/ShowcaseTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/showcase/ShowcaseDirector.h"
 
 void RegisterShowcaseTypes(engine::Engine& engine) {

@@ -1,6 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Log.h"

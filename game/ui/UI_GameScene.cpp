@@ -1,6 +1,6 @@
 #include "game/ui/UI_GameScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprites.h"
@@ -13,10 +13,10 @@
 #include "game/core/SoundName.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
-#include "game/world/AbsBaseStage.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_Fader.h"
+#include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "game/ui/UiTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/ui/AutoAnimation.h"
 #include "game/ui/DamageText.h"
 #include "game/ui/Halftone.h"

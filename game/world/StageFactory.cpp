@@ -1,6 +1,6 @@
 #include "game/world/StageFactory.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/GSSO_StageData.h"

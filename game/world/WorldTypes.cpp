@@ -1,6 +1,6 @@
 #include "game/world/WorldTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/world/BasicMonsterStage.h"
 #include "game/world/BosstMonsterStage.h"
 #include "game/world/DefaultStage.h"

@@ -1,6 +1,6 @@
 #include "game/core/scenes/GameScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Sprites.h"
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
@@ -9,10 +9,10 @@
 #include "game/core/Managers.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UI_GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/core/scenes/SceneTypes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/scenes/GameJumpMapScene.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/core/scenes/LobbyScene.h"
