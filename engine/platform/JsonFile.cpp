@@ -51,34 +51,39 @@ ReadResult Read(const std::filesystem::path& file) {
     return {ReadStatus::Ok, std::move(value)};
 }
 
-std::string WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup) {
+bool WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup, std::string& problem) {
+    auto fail = [&problem](std::string why) {
+        problem = std::move(why);
+        return false;
+    };
     std::error_code error;
     const std::filesystem::path directory = file.parent_path();
     if (!directory.empty()) std::filesystem::create_directories(directory, error);
-    if (error) return "cannot create " + directory.string() + ": " + error.message();
+    if (error) return fail("cannot create " + directory.string() + ": " + error.message());
 
     const std::filesystem::path temporary = file.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return SystemError("cannot create " + temporary.string());
+    if (fd < 0) return fail(SystemError("cannot create " + temporary.string()));
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const std::string writeError = written ? std::string() : SystemError("cannot write " + temporary.string());
     ::close(fd);
     if (!written) {
         std::filesystem::remove(temporary, error);
-        return writeError;
+        return fail(writeError);
     }
 
     // Only a good file becomes the backup, and it is written as durably as the file itself.
     if (keepBackup) {
         if (const ReadResult previous = Read(file); previous.status == ReadStatus::Ok) {
-            const std::string problem = WriteAtomic(file.string() + ".bak", ReadBytes(file), false);
-            if (!problem.empty()) return "cannot keep a backup: " + problem;
+            std::string backupProblem;
+            if (!WriteAtomic(file.string() + ".bak", ReadBytes(file), false, backupProblem))
+                return fail("cannot keep a backup: " + backupProblem);
         }
     }
     std::filesystem::rename(temporary, file, error);
-    if (error) return "cannot replace " + file.string() + ": " + error.message();
+    if (error) return fail("cannot replace " + file.string() + ": " + error.message());
     SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
-    return {};
+    return true;
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {

@@ -23,9 +23,9 @@ ReadResult Read(const std::filesystem::path& file);
 
 // Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it
 // over `file`, so a crash leaves either the old or the new content. With keepBackup the
-// previous content, when it is a good JSON object, is first kept as `file` + ".bak". Returns an empty string on success,
-// else what went wrong.
-std::string WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup);
+// previous content, when it is a good JSON object, is first kept as `file` + ".bak". False,
+// with what went wrong in `problem`, when the file could not be written.
+bool WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup, std::string& problem);
 
 // Moves an unreadable file out of the way, to `file` + ".unreadable-YYYYMMDD-HHMMSS" (with a
 // counter if that exists too), and returns the new path; empty if it could not be moved.

@@ -37,8 +37,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteKey(std::string_view key) { m_values.erase(std::string(key)); }
 
 void Preferences::Save() {
-    const std::string problem = JsonFile::WriteAtomic(m_file, m_values.dump(), false);
-    if (!problem.empty()) m_log.Error("preferences not saved: " + problem);
+    std::string problem;
+    if (!JsonFile::WriteAtomic(m_file, m_values.dump(), false, problem)) m_log.Error("preferences not saved: " + problem);
 }
 
 Preferences& Preferences::Get() { return Engine::Current().preferences(); }

@@ -28,8 +28,9 @@ void GameManager::SaveGame() {
     // Replacing invalid UTF-8 (a product ID, say) keeps the dump from throwing.
     const std::string text =
         _playerData.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    const std::string problem = engine::JsonFile::WriteAtomic(_savePath, text, /*keepBackup*/ true);
-    if (!problem.empty()) ShowFailure("Game not saved to " + _savePath.string() + ": " + problem);
+    std::string problem;
+    if (!engine::JsonFile::WriteAtomic(_savePath, text, /*keepBackup*/ true, problem))
+        ShowFailure("Game not saved to " + _savePath.string() + ": " + problem);
 }
 
 bool GameManager::LoadGame() {

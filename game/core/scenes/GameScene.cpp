@@ -23,6 +23,12 @@ namespace {
 // them says what it would do.
 void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
 
+// The waits of the run's flow, in game time.
+constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
+constexpr float kGateCloseSeconds = 0.8f;        // from reaching the arrival gate until it closes
+constexpr float kAfterGateCloseSeconds = 0.7f;   // from the closing until the fade-out
+constexpr float kGameOverSeconds = 1.0f;         // from a death until the revive offer or the result
+
 }  // namespace
 
 bool GameScene::Do_Initialized() {
@@ -116,7 +122,7 @@ void GameScene::StartGameIntro() {
 }
 
 engine::Coroutine GameScene::Intro() {
-    co_await engine::WaitForSeconds{0.7f};
+    co_await engine::WaitForSeconds{kEntrySeconds};
     GameManager& game = Managers::Game();
     game.SetPause(false);
     if (CharacterController* hero = game.CharacterController.get()) {
@@ -165,9 +171,9 @@ void GameScene::AwardClearedStage() {
 }
 
 engine::Coroutine GameScene::LeaveRoom() {
-    co_await engine::WaitForSeconds{0.8f};
+    co_await engine::WaitForSeconds{kGateCloseSeconds};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
-    co_await engine::WaitForSeconds{0.7f};
+    co_await engine::WaitForSeconds{kAfterGateCloseSeconds};
     WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
     Fade(false, [this] { AfterRoom(); });
 }
@@ -225,7 +231,7 @@ void GameScene::OnGameOver() {
 engine::Coroutine GameScene::GameOverAfterOneSecond() {
     GameManager& game = Managers::Game();
     const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
-    co_await engine::WaitForSeconds{1.0f};
+    co_await engine::WaitForSeconds{kGameOverSeconds};
     if (!mayRevive) {
         WouldCall("UI_GameResultPopup");
         co_return;

@@ -30,9 +30,10 @@ std::vector<std::string> Listing(const fs::path& directory) {
 
 TEST(EngineJsonFile, WhatIsWrittenIsReadBackAndNoTemporaryFileRemains) {
     TempDirectory dir;
+    std::string problem;
     const fs::path file = dir.path() / "Save.json";
     const std::string text = R"({"gold":120,"name":"용사","stages":[1,2,3]})";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, text, false), "");
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, text, false, problem)) << problem;
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"Save.json"});
 
@@ -45,27 +46,29 @@ TEST(EngineJsonFile, WhatIsWrittenIsReadBackAndNoTemporaryFileRemains) {
 
 TEST(EngineJsonFile, TheBackupHoldsThePreviousContent) {
     TempDirectory dir;
+    std::string problem;
     const fs::path file = dir.path() / "Save.json";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":1})", true), "");
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, R"({"v":1})", true, problem)) << problem;
     EXPECT_FALSE(fs::exists(dir.path() / "Save.json.bak")) << "nothing to back up yet";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":2})", true), "");
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":3})", true), "");
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, R"({"v":2})", true, problem)) << problem;
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, R"({"v":3})", true, problem)) << problem;
     EXPECT_EQ(ReadFile(file), R"({"v":3})");
     EXPECT_EQ(ReadFile(dir.path() / "Save.json.bak"), R"({"v":2})");
     EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
 
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":4})", false), "");
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, R"({"v":4})", false, problem)) << problem;
     EXPECT_EQ(ReadFile(dir.path() / "Save.json.bak"), R"({"v":2})") << "a write without backup leaves it alone";
 }
 
 TEST(EngineJsonFile, WritingCreatesMissingFoldersAndReportsFailure) {
     TempDirectory dir;
+    std::string problem;
     const fs::path file = dir.path() / "a" / "b" / "Save.json";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, "{}", true), "");
+    ASSERT_TRUE(engine::JsonFile::WriteAtomic(file, "{}", true, problem)) << problem;
     EXPECT_EQ(ReadFile(file), "{}");
 
     WriteFile(dir.path() / "blocker", "a file where a folder should be");
-    const std::string problem = engine::JsonFile::WriteAtomic(dir.path() / "blocker" / "Save.json", "{}", false);
+    EXPECT_FALSE(engine::JsonFile::WriteAtomic(dir.path() / "blocker" / "Save.json", "{}", false, problem));
     EXPECT_THAT(problem, HasSubstr((dir.path() / "blocker").string()));
 }
 
