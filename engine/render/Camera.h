@@ -21,13 +21,16 @@ public:
     // Null when no camera is tagged "MainCamera" and active.
     static Camera* main();
 
-    // World units to reference pixels (y down), as the camera stands now.
+    // World units to reference pixels (y down), as the camera is drawn in this frame.
     AxisMapping WorldToReference() const;
     Vec2 WorldToScreenPoint(Vec3 world, const ScreenLayout& layout) const;
     // The world point under a window pixel, at the camera's depth.
     Vec3 ScreenToWorldPoint(Vec2 screen, const ScreenLayout& layout) const;
     // The part of the world the camera shows.
     WorldRect view() const;
+    // The part of the world behind the whole window of the engine's render device: the view,
+    // and beyond it the bars of a window of another shape.
+    WorldRect windowView() const;
 
     void ReadFields(const TemplateFields& fields) override;
     void OnEnable() override;

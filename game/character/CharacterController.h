@@ -29,6 +29,7 @@ class SkeletonAnimation;
 }  // namespace engine
 class BasicAttackFX;
 class Character;
+struct CharacterSnapshot;
 class CharacterRaycastSystem;
 class CharacterSpineCollision;
 class CharacterStat;
@@ -173,6 +174,10 @@ public:
     float JumpPowerOnce() const { return _JumpPowerOnce; }
     float JumpPowerDouble() const { return _JumpPowerDouble; }
     float SlipGravityScale() const { return _SlipGravityScale; }
+    float SlipVelocity() const { return _SlipVelocity; }
+    float MaxFallSpeed() const { return _maxFallSpeed; }
+    // What a planner may know of the hero now (game/character/CharacterSnapshot.cpp).
+    CharacterSnapshot Snapshot() const;
     // A const hero hands out its parts for reading only.
     engine::Animator* Animator();
     const engine::Animator* Animator() const;

@@ -7,6 +7,7 @@
 #include "game/ui/TostMessage.h"
 #include "game/ui/UI_EventHandler.h"
 #include "game/ui/UI_Fader.h"
+#include "game/ui/TutorialHints.h"
 #include "game/ui/UI_GameScene.h"
 #include "game/ui/UiTween.h"
 
@@ -16,6 +17,7 @@ void RegisterUiTypes(engine::Engine& engine) {
     registry.Register<UI_EventHandler>("UI_EventHandler");
     registry.Register<UI_Fader>("UI_Fader");
     registry.Register<UI_GameScene>("UI_GameScene");
+    registry.Register<TutorialHints>("TutorialHints");
     registry.Register<AutoAnimation>("AutoAnimation");
     registry.Register<Halftone>("Halftone");
     registry.Register<UiTween>("UiTween");
