@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/MixerAudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/GameTypes.h"
 
 #include <SDL.h>
 

@@ -6,9 +6,9 @@
 // Exit status: 0 when the content is sound, 1 when it has problems, 2 for a bad command line
 // (or when the check cannot run at all).
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/CommandLine.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "engine/platform/Preferences.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Logger.h"
 #include "engine/platform/JsonFile.h"
 

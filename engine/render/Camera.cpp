@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 

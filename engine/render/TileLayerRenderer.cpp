@@ -1,7 +1,7 @@
 #include "engine/render/TileLayerRenderer.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Sprites.h"
 
 #include <algorithm>

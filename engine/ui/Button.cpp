@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/camera/ParallaxBackground.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/UtilsEx.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace UtilsEx {
 

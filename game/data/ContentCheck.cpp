@@ -1,6 +1,6 @@
 #include "game/data/ContentCheck.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"

@@ -1,8 +1,8 @@
 #include "game/data/FramingCheck.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Instantiate.h"
-#include "engine/core/Engine.h"
 #include "engine/render/ScreenLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/GatePath.h"

@@ -132,7 +132,7 @@ public:
     // The cost of upgrading the hero from `level`; levels beyond the list give its last entry,
     // levels below 1 its first.
     const UpgradeCost& GetUpgradeCost(int level) const;
-    // The hero (Managers::Game()->CharacterLevel()) has passed the last upgrade: the top level
+    // The hero (Managers::Game().CharacterLevel()) has passed the last upgrade: the top level
     // is MaxLevel() + 1.
     bool IsMaxUpgrade() const;
     int MaxLevel() const;

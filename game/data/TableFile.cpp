@@ -1,6 +1,6 @@
 #include "game/data/TableFile.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,11 +1,11 @@
 #include "game/progress/GameManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "game/camera/MainCameraController.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JsonFile.h"
+#include "engine/render/Camera.h"
+#include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
@@ -169,10 +169,10 @@ AbsBaseStage* GameManager::CreateStage(int roomID) {
 }
 
 void GameManager::CreatePlayer(engine::Vec3 position) {
-    const engine::World& world = engine::Engine::Current().world();
+    engine::World& world = engine::Engine::Current().world();
     engine::GameObject* hero = world.FindWithTag(Tag::TAG_PLAYER);
     if (!hero) {
-        hero = Managers::Resource()->Instantiate("Game/Character");
+        hero = Managers::Resource().Instantiate("Game/Character");
         if (!hero) return;
         hero->name = "Character";
     }

@@ -1,7 +1,7 @@
 #include "game/ui/TutorialHints.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/JsonEnum.h"
 #include "engine/ui/Text.h"
@@ -55,7 +55,7 @@ void from_json(const nlohmann::json& j, TutorialHints::Hint& hint) {
 }
 
 void TutorialHints::Update() {
-    const GameManager& game = *Managers::Game();
+    const GameManager& game = Managers::Game();
     const CharacterController* hero = game.CharacterController.get();
     if (!m_room) m_room = engine::Engine::Current().world().FindObjectOfType<AbsBaseStage>();
     const Hint* hint = hero && m_room && game.CurrentEpisode() == 0 ? Pending(m_room->RoomID) : nullptr;

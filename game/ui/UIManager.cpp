@@ -1,6 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Log.h"
@@ -18,7 +18,7 @@ engine::GameObject& UIManager::Root() {
 }
 
 engine::GameObject* UIManager::Instantiate(const std::string& path, engine::Transform* parent) {
-    return Managers::Resource()->Instantiate(path, parent);
+    return Managers::Resource().Instantiate(path, parent);
 }
 
 std::string UIManager::KindName(const std::type_info& kind) {

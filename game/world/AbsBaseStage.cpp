@@ -1,6 +1,6 @@
 #include "game/world/AbsBaseStage.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
 

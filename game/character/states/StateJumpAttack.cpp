@@ -4,6 +4,7 @@
 #include "engine/anim/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "game/character/CharacterController.h"
+#include "game/character/HeroTuning.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
@@ -13,7 +14,7 @@ using MovementStates = CharacterStates::MovementStates;
 
 void StateJumpAttack::OperateEnter() {
     EnterAction.Invoke();
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
     m_Controller.StartSwing(Hash::Trigger_JumpAttack);
 }
@@ -31,7 +32,7 @@ void StateJumpAttack::OperateUpdate() {
     if (m_Controller.IsPortalStatus()) return;
     if (const engine::Animator* animator = m_Controller.Animator()) {
         const engine::AnimatorStateInfo state = animator->currentState();
-        if (state.shortNameHash == Hash::Animator_JumpAttack && state.normalizedTime >= 0.99f)
+        if (state.shortNameHash == Hash::Animator_JumpAttack && state.normalizedTime >= HeroTuning::kSwingEnd)
             m_Controller.SetState(MovementStates::Falling);
     }
     if (m_Controller.IsGrounded()) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
+#include "game/character/HeroTuning.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
@@ -10,7 +11,7 @@
 using MovementStates = CharacterStates::MovementStates;
 
 void StateWallSlidingAttack::OperateEnter() {
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.StartSwing(Hash::Trigger_WallSlipAttack);
     m_Controller.WallSlipGravityScale();
 }
@@ -18,7 +19,7 @@ void StateWallSlidingAttack::OperateEnter() {
 void StateWallSlidingAttack::OperateUpdate() {
     const engine::Animator* animator = m_Controller.Animator();
     const bool ended = animator && animator->currentState().shortNameHash == Hash::Animator_SlipAttack &&
-                       animator->currentState().normalizedTime >= 0.99f;
+                       animator->currentState().normalizedTime >= HeroTuning::kSwingEnd;
     if (ended)
         m_Controller.SetState(MovementStates::WallSliping);
     else if (m_Controller.IsGrounded())

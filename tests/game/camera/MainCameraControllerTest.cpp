@@ -148,7 +148,7 @@ TEST_F(MainCameraControllerTest, TheRunScenesCameraFollowsTheHeroAndCarriesItsSh
         auto* camera = object->GetComponent<MainCameraController>();
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->CameraShake.get(), object->GetComponent<CameraShake>());
-        ::CharacterController* hero = Managers::Game()->CharacterController.get();
+        ::CharacterController* hero = Managers::Game().CharacterController.get();
         ASSERT_NE(hero, nullptr);
         camera->Initialized();
         EXPECT_EQ(camera->player.get(), &hero->transform());

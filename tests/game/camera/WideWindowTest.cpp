@@ -7,7 +7,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <cmath>
 

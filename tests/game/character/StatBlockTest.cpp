@@ -29,7 +29,7 @@ void ExpectRow(const CharacterStat& stat, const CharacterStatData& row) {
 TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsOutsideTheTableTakeTheNearestRow) {
     StartIn("TitleScene");
     const GSSO_CharacterData& data = Database::Instance()->CharacterData;
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.SetSelectJobType(data.CharacterTypeDatas.front().ID);
     const int rows = static_cast<int>(data.KnightStatDatas.size());
     for (const auto& [level, row] : std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {rows, rows - 1}, {rows + 1, rows - 1}}) {
@@ -109,7 +109,7 @@ TEST_F(GameFixtureTest, AStatBlockOnATemplateCarriesItsAuthoredNumbersAndKeepsZe
     WriteScene("GameScene", "GameScene", 4);
     StartIn("GameScene");
 
-    const MonsterStat& wolf = *Managers::Resource()->Instantiate("Wolf")->GetComponent<MonsterStat>();
+    const MonsterStat& wolf = *Managers::Resource().Instantiate("Wolf")->GetComponent<MonsterStat>();
     EXPECT_EQ(wolf.Health.GetValue(), 45);
     EXPECT_EQ(wolf.AttackPower.GetValue(), 9);
     EXPECT_EQ(wolf.Defense.GetValue(), 1.5f);
@@ -120,7 +120,7 @@ TEST_F(GameFixtureTest, AStatBlockOnATemplateCarriesItsAuthoredNumbersAndKeepsZe
     EXPECT_EQ(wolf.CriticalHitChance.GetValue(), 5.5f);
     EXPECT_EQ(wolf.CriticalHitDamage.GetValue(), 150);
 
-    const CharacterStat& hero = *Managers::Resource()->Instantiate("Hero")->GetComponent<CharacterStat>();
+    const CharacterStat& hero = *Managers::Resource().Instantiate("Hero")->GetComponent<CharacterStat>();
     EXPECT_EQ(hero.Health.GetValue(), 0);
     EXPECT_TRUE(log().Contains("field 'Health': must be a whole number"));
     EXPECT_EQ(hero.MovementSpeed.GetValue(), 4);

@@ -20,10 +20,10 @@ protected:
         GameTest::SetUp();
         StartIn("GameScene");
         ASSERT_NE(scene().CurrentStage(), nullptr);
-        ASSERT_TRUE(Managers::Game()->CharacterController);
+        ASSERT_TRUE(Managers::Game().CharacterController);
     }
     GameScene& scene() { return *world().FindObjectOfType<GameScene>(); }
-    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    CharacterController& hero() { return *Managers::Game().CharacterController; }
     bool In(CharacterStates::MovementStates key) {
         return hero().StateMachine->CurrentState == hero().StateObject(key);
     }
@@ -46,7 +46,7 @@ TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheN
     const int firstRoom = scene().CurrentStage()->RoomID;
     StepIntoTheArrivalGate();
     EXPECT_TRUE(In(CharacterStates::MovementStates::GateIn));
-    EXPECT_EQ(Managers::Game()->StageIndex, 1);
+    EXPECT_EQ(Managers::Game().StageIndex, 1);
     EXPECT_TRUE(log().Contains(Log::Format("캐릭터 Idle Gate OperateEnter", Log::ColorType::Yellow)));
     RunFrames(120);
     ASSERT_NE(scene().CurrentStage(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFe
     };
     for (const Case c : {Case{0, 60, 50, true}, Case{1, 1, 10, true}, Case{0, 61, 50, false},
                          Case{0, 60, 51, false}, Case{2, 1, 10, false}}) {
-        Managers::Game()->HealingPopupShowCount = c.shown;
+        Managers::Game().HealingPopupShowCount = c.shown;
         hero().SetHP(c.hp);
         EXPECT_EQ(scene().IsHealingOffered(c.roll), c.offered) << c.shown << " " << c.roll << " " << c.hp;
     }

@@ -44,7 +44,7 @@ protected:
 
     // The hero reaching the arrival gate, as the gate reports it.
     void Arrive() {
-        for (auto& handler : stage().ArrivalPortalAction()) EXPECT_TRUE(handler());
+        EXPECT_TRUE(stage().ArrivalPortalAction().Invoke());
     }
 };
 
@@ -140,7 +140,7 @@ TEST_F(GameSceneTest, ARoomThatCannotBeBuiltEndsTheRunInTheLobby) {
     EXPECT_TRUE(log().Contains(Log::Format(
         "GameScene : the room of stage 0 of episode 1 could not be built; back to the lobby", Log::ColorType::Red)));
     RunFrames(3);
-    EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
+    EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
     EXPECT_EQ(world().FindObjectOfType<GameScene>(), nullptr);
     EXPECT_EQ(CountNamed("Gate"), 0);
 }
@@ -157,14 +157,14 @@ TEST_F(JumpMapSceneTest, ThePracticeRoomIsBuiltWithBothGatesAndPlaysAfterOneSeco
     EXPECT_NE(stage->DepartureGate(), nullptr);
     EXPECT_NE(stage->ArrivalGate(), nullptr);
     EXPECT_EQ(scene->m_ClearMonsterCount, stage->MonsterCount);
-    Managers::Game()->CanInputButton = false;
+    Managers::Game().CanInputButton = false;
     RunFrames(70);
-    EXPECT_TRUE(Managers::Game()->CanInputButton);
+    EXPECT_TRUE(Managers::Game().CanInputButton);
     EXPECT_FALSE(log().Contains(kRed));
 
     // A death in practice: the result a moment later, no revive.
-    Managers::Game()->CharacterController->TakeDamage(100000, nullptr);
-    EXPECT_TRUE(Managers::Game()->IsGameOver);
+    Managers::Game().CharacterController->TakeDamage(100000, nullptr);
+    EXPECT_TRUE(Managers::Game().IsGameOver);
     RunFrames(85);
     EXPECT_FALSE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
     RunFrames(10);

@@ -38,7 +38,7 @@ TEST_F(UtilsExTest, TimedCallbacksOutliveTheirRequesterAndTheScene) {
     TimerCommon::CallWaitForSeconds(0.2f, [&] { ++fired; });
     TimerCommon::CallWaitForOneFrame([&] { fired += 10; });
     world().Destroy(requester);
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::TitleScene);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::TitleScene);
     RunFrame();
     EXPECT_EQ(fired, 10);
     RunFrames(12);
@@ -76,7 +76,7 @@ TEST_F(UtilsExTest, ASingletonIsFoundOrMadeOnceAndASecondOneRemovesItself) {
     engine::GameObject& second = Create("Second");
     second.AddComponent<Registry>();
     EXPECT_FALSE(second.IsAlive());
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::TitleScene);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::TitleScene);
     RunFrame();
     EXPECT_EQ(Registry::Instance(), first);
 }
@@ -89,7 +89,7 @@ TEST_F(UtilsExTest, AGameEventReachesEnabledListenersFromTheLastToTheFirst) {
         object.SetActive(false);
         auto& listener = object.AddComponent<GameEventListener>();
         listener.EventSO = event;
-        listener.Response.push_back([&heard, name] { heard.push_back(name); });
+        listener.Response.Add(listener, [&heard, name] { heard.push_back(name); });
         object.SetActive(true);
     }
     world().Find("B")->SetActive(false);

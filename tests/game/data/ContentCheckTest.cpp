@@ -1,6 +1,6 @@
 #include "tests/EngineTest.h"
 
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
 #include "game/world/Gate.h"
 

@@ -38,7 +38,7 @@ TEST_F(GameTest, TheTopUpgradeIsOneLevelAboveTheCostsAndTheTopStatIsTheLastRow) 
     using Case = std::tuple<int, bool, bool>;  // hero level, IsMaxUpgrade, IsMaxStat
     for (const auto& [level, maxUpgrade, maxStat] :
          std::vector<Case>{{1, false, false}, {2, false, false}, {3, false, true}, {4, true, true}}) {
-        Managers::Game()->SetCharacterLevel(level);
+        Managers::Game().SetCharacterLevel(level);
         EXPECT_EQ(game.IsMaxUpgrade(), maxUpgrade) << level;
         EXPECT_EQ(hero.IsMaxStat(), maxStat) << level;
     }

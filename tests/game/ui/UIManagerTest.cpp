@@ -30,7 +30,7 @@ protected:
             {"name": "Hidden", "active": false}]})");
         StartIn("Empty");
     }
-    UIManager& ui() { return *Managers::UI(); }
+    UIManager& ui() { return Managers::UI(); }
     static int Order(const engine::Component& screen) { return screen.GetComponent<engine::Canvas>()->sortingOrder; }
 };
 

@@ -39,10 +39,10 @@ protected:
         StartIn("GameScene");
         RunFrames(80);
         ASSERT_NE(hud(), nullptr);
-        ASSERT_TRUE(Managers::Game()->CanInputButton);
+        ASSERT_TRUE(Managers::Game().CanInputButton);
     }
-    UI_GameScene* hud() { return dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI()); }
-    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    UI_GameScene* hud() { return dynamic_cast<UI_GameScene*>(Managers::UI().SceneUI()); }
+    CharacterController& hero() { return *Managers::Game().CharacterController; }
     engine::GameObject* Click(std::string_view name) { return engine().eventSystem().Click(name); }
     // A finger on a HUD button or off it, delivered as the platform delivers it: before the
     // next frame.
@@ -83,7 +83,7 @@ TEST_F(UI_GameSceneTest, TheJumpAndAttackButtonsKeysAndPadDriveTheHero) {
     RunFrames(2);
     EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::GroundAttack);
 
-    Managers::Game()->CanInputButton = false;  // between rooms the buttons do nothing
+    Managers::Game().CanInputButton = false;  // between rooms the buttons do nothing
     RunFrames(60);
     Click("JumpButton");
     RunFrames(2);
@@ -171,7 +171,7 @@ TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
     WriteContent("Prefabs/UI/Popup/CountingPopup.json", R"({"name": "CountingPopup", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "Image", "color": [0, 0, 0, 0.5]}]})");
-    CountingPopup* popup = Managers::UI()->ShowPopupUI<CountingPopup>();
+    CountingPopup* popup = Managers::UI().ShowPopupUI<CountingPopup>();
     ASSERT_NE(popup, nullptr);
     RunFrame();
     Click("JumpButton");
@@ -183,7 +183,7 @@ TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
     EXPECT_EQ(popup->backPresses, 1);
     EXPECT_FALSE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
 
-    Managers::UI()->ClosePopupUI();
+    Managers::UI().ClosePopupUI();
     RunFrame();
     engine().input().Press(engine::Key::Escape);  // nothing above: the settings
     RunFrame();
@@ -204,9 +204,9 @@ TEST_F(UI_GameSceneTest, TheLabelsShowTheStageTheLevelAndTheHp) {
 }
 
 TEST_F(UI_GameSceneTest, ASkillCastOnlyWhenItsCallbackSaysSoAndCoolsDownInGameTime) {
-    Managers::Game()->SetEquippedSkills({101, 0, 102, 0});
+    Managers::Game().SetEquippedSkills({101, 0, 102, 0});
     bool casts = false;
-    hud()->AddEventListenerSkillButtonClick([&](int) { return casts; });
+    hud()->AddEventListenerSkillButtonClick(*hud(), [&](int) { return casts; });
     hud()->OnClickSkillButton(0);
     EXPECT_EQ(hud()->skillCooldownAccumTime_1, 0);  // refused: still ready
     casts = true;
@@ -216,24 +216,24 @@ TEST_F(UI_GameSceneTest, ASkillCastOnlyWhenItsCallbackSaysSoAndCoolsDownInGameTi
     EXPECT_NEAR(hud()->skillCooldownAccumTime_1, hud()->skillCooldownTime_1 - 0.5f, 0.02f);
     EXPECT_NE(Text(UI_GameScene::Texts::CooldownTimeText1).find('.'), std::string::npos);
 
-    const float ads = Managers::Game()->GamePlayTimeAccumForAds;
+    const float ads = Managers::Game().GamePlayTimeAccumForAds;
     const float remaining = hud()->skillCooldownAccumTime_1;
     engine::Time::SetTimeScale(0);  // a popup holds the run
     RunFrames(30);
     EXPECT_EQ(hud()->skillCooldownAccumTime_1, remaining);
-    EXPECT_GT(Managers::Game()->GamePlayTimeAccumForAds, ads + 0.4f);
+    EXPECT_GT(Managers::Game().GamePlayTimeAccumForAds, ads + 0.4f);
 }
 
 TEST_F(UI_GameSceneTest, GoingToTheBackgroundSavesOnceAndComingBackOnlyLogs) {
-    std::filesystem::remove(Managers::Game()->SavePath());
+    std::filesystem::remove(Managers::Game().SavePath());
     engine().SetApplicationPaused(true);
     EXPECT_TRUE(log().Contains(Log::Format("이탈", Log::ColorType::Blue)));
-    EXPECT_TRUE(std::filesystem::exists(Managers::Game()->SavePath()));
-    std::filesystem::remove(Managers::Game()->SavePath());
+    EXPECT_TRUE(std::filesystem::exists(Managers::Game().SavePath()));
+    std::filesystem::remove(Managers::Game().SavePath());
     RunFrames(3);
     engine().SetApplicationPaused(false);
     EXPECT_TRUE(log().Contains(Log::Format("복귀", Log::ColorType::Blue)));
-    EXPECT_FALSE(std::filesystem::exists(Managers::Game()->SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(Managers::Game().SavePath()));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TileLayerRenderer.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/ResourceManager.h"
 #include "game/world/Gate.h"
 

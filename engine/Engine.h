@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Clock.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Input.h"
 #include "engine/core/Logger.h"
@@ -116,6 +117,7 @@ private:
     StepPoses m_stepPoses;  // outlives the objects that add their transforms
     PhysicsWorld m_physics{m_content, m_logger};  // outlives the objects whose bodies it holds
     CoroutineScheduler m_coroutines{m_clock};
+    CoreServices m_core{m_logger, m_clock, m_input, m_random, m_coroutines};
     World m_world{m_coroutines};  // declared last: its objects go first
 
     std::optional<std::string> m_pendingScene;

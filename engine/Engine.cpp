@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
@@ -77,11 +77,13 @@ Engine::Engine(EngineOptions options)
     m_registry.Register<Slider>("Slider");
     m_renderer->SetScreenPass(m_canvases.get());
     s_current = this;
+    CoreServices::SetCurrent(&m_core);
 }
 
 Engine::~Engine() {
     m_world.DestroyAll();
     m_coroutines.Clear();
+    CoreServices::SetCurrent(nullptr);
     s_current = nullptr;
 }
 
