@@ -1,6 +1,9 @@
 #include "game/core/UtilsEx.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Text.h"
 
 namespace UtilsEx {
 
@@ -16,7 +19,51 @@ engine::GameObject* FindInTree(engine::GameObject& object, std::string_view name
 
 constexpr std::string_view kTimerHostName = "@TimerCommon";
 
+// A blink's phases: red, white, three times over.
+constexpr int kBlinkPhases = 6;
+constexpr float kBlinkPhaseSeconds = 0.1f;
+constexpr engine::Color kBlinkWhite{1, 1, 1, 1};
+constexpr engine::Color BlinkColour(int phase) { return phase % 2 == 0 ? engine::Color{1, 0, 0, 1} : kBlinkWhite; }
+
+engine::Coroutine BlinkInGameTime(engine::Weak<engine::Text> text) {
+    for (int phase = 0; phase < kBlinkPhases && text; ++phase) {
+        text->color = BlinkColour(phase);
+        co_await engine::WaitForSeconds{kBlinkPhaseSeconds};
+    }
+}
+
+// Unscaled seconds, cut short by a cancellation.
+engine::WaitUntil RealSecondsOrCancelled(float seconds, std::stop_token cancellation) {
+    const engine::Clock& clock = engine::Engine::Current().clock();
+    const double until = clock.unscaledTime + seconds - 1e-6;  // frame times do not add up exactly
+    return {[&clock, until, cancellation] { return cancellation.stop_requested() || clock.unscaledTime >= until; }};
+}
+
+engine::Coroutine BlinkUntilCancelled(std::stop_token cancellation, engine::Weak<engine::Text> text) {
+    for (int phase = 0; phase < kBlinkPhases && text; ++phase) {
+        text->color = BlinkColour(phase);
+        co_await RealSecondsOrCancelled(kBlinkPhaseSeconds, cancellation);
+        if (cancellation.stop_requested()) {
+            if (text) text->color = kBlinkWhite;
+            engine::Engine::Current().logger().Write("Blinking was cancelled.");
+            co_return;
+        }
+    }
+}
+
 }  // namespace
+
+bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t stateNameHash, float normalizedEndTime) {
+    if (!animator) return false;
+    const engine::AnimatorStateInfo state = animator->currentState();
+    return state.shortNameHash == stateNameHash && state.normalizedTime >= normalizedEndTime;
+}
+
+engine::Coroutine UI_CoBlinkText(engine::Text& text) { return BlinkInGameTime(&text); }
+
+engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text) {
+    return TimerCommon::Run(BlinkUntilCancelled(std::move(cancellation), &text));
+}
 
 engine::GameObject* FindChild(engine::GameObject& object, std::string_view name, bool recursive, bool includeInactive) {
     if (recursive) return FindInTree(object, name, includeInactive);
@@ -48,13 +95,13 @@ engine::Coroutine TimerCommon::AfterSeconds(float seconds, std::function<void()>
 }
 
 engine::CoroutineId TimerCommon::CallWaitForOneFrame(std::function<void()> action) {
-    TimerCommon& host = Host();
-    return host.StartCoroutine(AfterOneFrame(std::move(action)));
+    return Run(AfterOneFrame(std::move(action)));
 }
 
 engine::CoroutineId TimerCommon::CallWaitForSeconds(float seconds, std::function<void()> action) {
-    TimerCommon& host = Host();
-    return host.StartCoroutine(AfterSeconds(seconds, std::move(action)));
+    return Run(AfterSeconds(seconds, std::move(action)));
 }
+
+engine::CoroutineId TimerCommon::Run(engine::Coroutine routine) { return Host().StartCoroutine(std::move(routine)); }
 
 }  // namespace UtilsEx

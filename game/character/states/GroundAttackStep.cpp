@@ -4,6 +4,7 @@
 #include "engine/anim/Event.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilsEx.h"
 
 void GroundAttackStep::PrepareSwing() {
     m_Controller.State.*m_Step.phase = true;
@@ -26,10 +27,7 @@ void GroundAttackStep::OperateEnter() {
 }
 
 void GroundAttackStep::OperateUpdate() {
-    const engine::Animator* animator = m_Controller.Animator();
-    if (!animator) return;
-    const engine::AnimatorStateInfo state = animator->currentState();
-    if (state.shortNameHash == m_Step.animatorState && state.normalizedTime >= 0.99f) EndAnimation();
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), m_Step.animatorState, 0.99f)) EndAnimation();
 }
 
 void GroundAttackStep::EndAnimation() {
