@@ -40,14 +40,14 @@ engine::WaitUntil RealSecondsOrCancelled(float seconds, std::stop_token cancella
 }
 
 engine::Coroutine BlinkUntilCancelled(std::stop_token cancellation, engine::Weak<engine::Text> text) {
-    for (int phase = 0; phase < kBlinkPhases && text; ++phase) {
+    // At the moment of cancelling, so that a blink started right after it keeps its colours.
+    const std::stop_callback cancelled(cancellation, [text] {
+        if (text) text->color = kBlinkWhite;
+        engine::Engine::Current().logger().Write("Blinking was cancelled.");
+    });
+    for (int phase = 0; phase < kBlinkPhases && text && !cancellation.stop_requested(); ++phase) {
         text->color = BlinkColour(phase);
         co_await RealSecondsOrCancelled(kBlinkPhaseSeconds, cancellation);
-        if (cancellation.stop_requested()) {
-            if (text) text->color = kBlinkWhite;
-            engine::Engine::Current().logger().Write("Blinking was cancelled.");
-            co_return;
-        }
     }
 }
 

@@ -100,8 +100,11 @@ TEST_F(UtilsExTest, ACancellableBlinkGoesOnWhileTheGameIsPausedAndStopsWhiteWhen
     EXPECT_EQ(Watch(label, 9), (std::vector<Run>{{kRed, 6}, {kWhite, 3}}));
     RunFrames(3);  // red again
     again.request_stop();
-    EXPECT_EQ(Watch(label, 60), (std::vector<Run>{{kRed, 1}, {kWhite, 59}}));
+    EXPECT_EQ(label.color, kWhite);
     EXPECT_TRUE(log().Contains("Blinking was cancelled."));
+    std::stop_source next;  // started at once: the cancelled one leaves it alone
+    UtilsEx::UI_BlinkTextAsync(next.get_token(), label);
+    EXPECT_EQ(Watch(label, 60), kThreeBlinks);
 }
 
 class AnimationCompleteTest : public GameFixtureTest {};
