@@ -25,29 +25,19 @@ constexpr float kBlinkPhaseSeconds = 0.1f;
 constexpr engine::Color kBlinkWhite{1, 1, 1, 1};
 constexpr engine::Color BlinkColour(int phase) { return phase % 2 == 0 ? engine::Color{1, 0, 0, 1} : kBlinkWhite; }
 
-engine::Coroutine BlinkInGameTime(engine::Weak<engine::Text> text) {
-    for (int phase = 0; phase < kBlinkPhases && text; ++phase) {
-        text->color = BlinkColour(phase);
-        co_await engine::WaitForSeconds{kBlinkPhaseSeconds};
-    }
-}
-
-// Unscaled seconds, cut short by a cancellation.
-engine::WaitUntil RealSecondsOrCancelled(float seconds, std::stop_token cancellation) {
-    const engine::Clock& clock = engine::Engine::Current().clock();
-    const double until = clock.unscaledTime + seconds - 1e-6;  // frame times do not add up exactly
-    return {[&clock, until, cancellation] { return cancellation.stop_requested() || clock.unscaledTime >= until; }};
-}
-
-engine::Coroutine BlinkUntilCancelled(std::stop_token cancellation, engine::Weak<engine::Text> text) {
-    // At the moment of cancelling, so that a blink started right after it keeps its colours.
+// Cancelling whitens the label at that moment, so that a blink started right after keeps its
+// colours; the cancelled one then ends without touching the label again.
+engine::Coroutine Blink(engine::Weak<engine::Text> text, bool unscaledTime, std::stop_token cancellation) {
     const std::stop_callback cancelled(cancellation, [text] {
         if (text) text->color = kBlinkWhite;
         engine::Engine::Current().logger().Write("Blinking was cancelled.");
     });
     for (int phase = 0; phase < kBlinkPhases && text && !cancellation.stop_requested(); ++phase) {
         text->color = BlinkColour(phase);
-        co_await RealSecondsOrCancelled(kBlinkPhaseSeconds, cancellation);
+        if (unscaledTime)
+            co_await engine::WaitForSecondsRealtime{kBlinkPhaseSeconds};
+        else
+            co_await engine::WaitForSeconds{kBlinkPhaseSeconds};
     }
 }
 
@@ -59,10 +49,10 @@ bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t st
     return state.shortNameHash == stateNameHash && state.normalizedTime >= normalizedEndTime;
 }
 
-engine::Coroutine UI_CoBlinkText(engine::Text& text) { return BlinkInGameTime(&text); }
+engine::Coroutine UI_CoBlinkText(engine::Text& text) { return Blink(&text, false, {}); }
 
 engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text) {
-    return TimerCommon::Run(BlinkUntilCancelled(std::move(cancellation), &text));
+    return TimerCommon::Run(Blink(&text, true, std::move(cancellation)));
 }
 
 engine::GameObject* FindChild(engine::GameObject& object, std::string_view name, bool recursive, bool includeInactive) {

@@ -49,8 +49,9 @@ bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t st
 // (StartCoroutine(UI_CoBlinkText(label))).
 engine::Coroutine UI_CoBlinkText(engine::Text& text);
 // The same blinks in unscaled time, so that they go on while an offer pauses the game; they
-// run on the timer host. Cancelling stops them, leaves the label white and logs "Blinking was
-// cancelled."; cancel a running blink before starting another on the same label.
+// run on the timer host. Cancelling (on the main thread) stops them, leaves the label white and
+// logs "Blinking was cancelled."; cancel a running blink before starting another on the same
+// label.
 engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text);
 
 // Timed callbacks that outlive whoever asked for them: they run on a hidden component of a
