@@ -111,7 +111,8 @@ class AnimationCompleteTest : public GameFixtureTest {};
 
 TEST_F(AnimationCompleteTest, OnlyTheGivenStatePlayedFarEnoughCountsAsComplete) {
     WriteContent("Animators/Swing.json", R"({"triggers": ["triggerSwing"], "states": [
-        {"name": "idle", "motion": "idle", "loop": true}, {"name": "swing", "motion": "swing", "transitions": [{"to": "idle", "exitTime": 2}]}],
+        {"name": "idle", "motion": "idle", "loop": true},
+        {"name": "swing", "motion": "swing", "transitions": [{"to": "idle", "exitTime": 2}]}],
         "anyState": [{"to": "swing", "trigger": "triggerSwing"}]})");
     WriteContent("Skeleton/Swing.json", R"({"animations": {"idle": {"duration": 1}, "swing": {"duration": 1}}})");
     engine::GameObject& hero = Create("Hero");
