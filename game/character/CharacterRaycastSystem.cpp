@@ -58,8 +58,6 @@ void CharacterRaycastSystem::SetFrontRaySetting(RayDirection rayDirection, engin
             _downRayBoxSize = raySize;
             break;
         case RayDirection::Back:
-            _backRayTransform = &rayTransform;
-            _backRayBoxSize = raySize;
             break;
     }
 }

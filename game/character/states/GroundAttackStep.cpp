@@ -5,6 +5,7 @@
 #include "game/character/HeroTuning.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilsEx.h"
 
 void GroundAttackStep::PrepareSwing() {
     m_Controller.State.*m_Step.phase = true;
@@ -27,10 +28,7 @@ void GroundAttackStep::OperateEnter() {
 }
 
 void GroundAttackStep::OperateUpdate() {
-    const engine::Animator* animator = m_Controller.Animator();
-    if (!animator) return;
-    const engine::AnimatorStateInfo state = animator->currentState();
-    if (state.shortNameHash == m_Step.animatorState && state.normalizedTime >= HeroTuning::kSwingEnd) EndAnimation();
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), m_Step.animatorState, HeroTuning::kSwingEnd)) EndAnimation();
 }
 
 void GroundAttackStep::EndAnimation() {

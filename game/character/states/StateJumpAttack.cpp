@@ -1,6 +1,5 @@
 #include "game/character/states/StateJumpAttack.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "game/character/CharacterController.h"
@@ -9,6 +8,7 @@
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tag.h"
+#include "game/core/UtilsEx.h"
 
 using MovementStates = CharacterStates::MovementStates;
 
@@ -30,11 +30,8 @@ void StateJumpAttack::OperateUpdate() {
         }
     }
     if (m_Controller.IsPortalStatus()) return;
-    if (const engine::Animator* animator = m_Controller.Animator()) {
-        const engine::AnimatorStateInfo state = animator->currentState();
-        if (state.shortNameHash == Hash::Animator_JumpAttack && state.normalizedTime >= HeroTuning::kSwingEnd)
-            m_Controller.SetState(MovementStates::Falling);
-    }
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), Hash::Animator_JumpAttack, HeroTuning::kSwingEnd))
+        m_Controller.SetState(MovementStates::Falling);
     if (m_Controller.IsGrounded()) {
         m_Controller.SetState(MovementStates::Moveing);
         m_Controller.SwitchHitBox(false);

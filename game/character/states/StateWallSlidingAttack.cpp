@@ -1,12 +1,12 @@
 #include "game/character/states/StateWallSlidingAttack.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
 #include "game/character/HeroTuning.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilsEx.h"
 
 using MovementStates = CharacterStates::MovementStates;
 
@@ -17,10 +17,7 @@ void StateWallSlidingAttack::OperateEnter() {
 }
 
 void StateWallSlidingAttack::OperateUpdate() {
-    const engine::Animator* animator = m_Controller.Animator();
-    const bool ended = animator && animator->currentState().shortNameHash == Hash::Animator_SlipAttack &&
-                       animator->currentState().normalizedTime >= HeroTuning::kSwingEnd;
-    if (ended)
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), Hash::Animator_SlipAttack, HeroTuning::kSwingEnd))
         m_Controller.SetState(MovementStates::WallSliping);
     else if (m_Controller.IsGrounded())
         m_Controller.SetState(MovementStates::Moveing);

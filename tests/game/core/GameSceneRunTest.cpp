@@ -102,14 +102,16 @@ TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFe
     GSSO_GameData& settings = Database::Instance()->GameData;
     settings.healingShowCount = 2;
     settings.healingShowProbability = 60;
-    settings.healingPlayeBelowHpPercent = 50;
+    // 30 % of 100 is 30 in whole numbers; 30 x 0.01 x 100 in single precision truncates to 29
+    // and would turn away a hero at exactly 30 HP.
+    settings.healingPlayeBelowHpPercent = 30;
     hero().MaxHp = 100;
     struct Case {
         int shown, roll, hp;
         bool offered;
     };
-    for (const Case c : {Case{0, 60, 50, true}, Case{1, 1, 10, true}, Case{0, 61, 50, false},
-                         Case{0, 60, 51, false}, Case{2, 1, 10, false}}) {
+    for (const Case c : {Case{0, 60, 30, true}, Case{1, 1, 10, true}, Case{0, 61, 30, false},
+                         Case{0, 60, 31, false}, Case{2, 1, 10, false}}) {
         Managers::Game().HealingPopupShowCount = c.shown;
         hero().SetHP(c.hp);
         EXPECT_EQ(scene().IsHealingOffered(c.roll), c.offered) << c.shown << " " << c.roll << " " << c.hp;

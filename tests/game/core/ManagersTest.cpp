@@ -76,12 +76,12 @@ TEST_F(GameTest, TheSceneTypeIsTheScenesOwnUntilAChangeIsRequested) {
 }
 
 TEST_F(GameTest, TheLobbyStartsItsMusicOneFrameAfterItStarts) {
+    const auto music = [this] { return audio().PlayedBy(EnumTypes::ToString(EnumTypes::Sound::Bgm)); };
     StartIn("LobbyScene");
     RunFrame();  // Start
-    EXPECT_FALSE(log().Contains("로비배경음"));
+    EXPECT_TRUE(music().empty());
     RunFrame();
-    // The clip is not authored yet, so nothing is recorded; the call itself must not fail loudly.
-    EXPECT_FALSE(log().Contains("<color=red>"));
+    EXPECT_EQ(music(), (std::vector<std::string>{"Sound/로비배경음"}));
 }
 
 // A scene whose start-up fails, and one that holds a core object of its own.
