@@ -25,6 +25,7 @@ class GameObject;
 //   "Layer_TileTerrain/Layer_OutGround" and "Layer_TileTerrain/Layer_Near", a "Layer_Monster",
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
 //   the camera can show inside its limits; each room is destroyed again once looked at;
+// - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
 class ContentCheck {
@@ -43,6 +44,7 @@ private:
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
     void CheckRuns();
+    void CheckTiledPictures();
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).
