@@ -1,5 +1,6 @@
 #include "engine/content/TiledMap.h"
 
+#include "engine/content/TiledXml.h"
 #include "engine/render/ImageFile.h"
 
 #include <algorithm>
@@ -43,19 +44,9 @@ void Bound(long long value, long long most, const std::string& what) {
     if (value > most) throw MapError(what + " (" + std::to_string(value) + ") exceeds " + std::to_string(most));
 }
 
-// Tiled's XML forms are refused with how to save the file in the JSON form instead.
-void RefuseXmlForm(const fs::path& file) {
-    const std::string ext = file.extension().string();
-    if (ext != ".tmx" && ext != ".tsx" && ext != ".tx") return;
-    throw MapError(file.string() + " is in Tiled's XML form; the game reads Tiled's JSON forms: open it in Tiled, "
-                   "choose File > Save As (a template: right-click an object > Save As Template) and pick the JSON "
-                   "type (" + std::string(ext == ".tmx" ? ".tmj" : ext == ".tsx" ? ".tsj" : ".tj") +
-                   "), then refer to that file");
-}
-
-// A map, tileset or object template in Tiled's JSON form.
-json ReadJson(const fs::path& file) {
-    RefuseXmlForm(file);
+// A map, tileset or object template in Tiled's JSON form, or in its XML form (.tmx, .tsx, .tx)
+// read into the JSON form.
+json ReadTiledFile(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t bytes = fs::file_size(file, error);
     if (error) throw MapError("cannot read " + file.string());
@@ -64,6 +55,13 @@ json ReadJson(const fs::path& file) {
     if (!in) throw MapError("cannot read " + file.string());
     std::stringstream text;
     text << in.rdbuf();
+    const std::string ext = file.extension().string();
+    if (ext == ".tmx" || ext == ".tsx" || ext == ".tx") {
+        std::string problem;
+        auto converted = TiledXml::ToJson(text.str(), problem);
+        if (!converted) throw MapError(file.string() + ": " + problem);
+        return std::move(*converted);
+    }
     json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) throw MapError(file.string() + ": not a JSON object");
     return parsed;
@@ -162,7 +160,7 @@ public:
     MapReader(fs::path file, fs::path contentRoot) : m_file(std::move(file)), m_root(std::move(contentRoot)) {}
 
     json Read() {
-        const json map = ReadJson(m_file);
+        const json map = ReadTiledFile(m_file);
         if (map.value("orientation", "") != "orthogonal") throw MapError("only orthogonal maps are supported");
         if (map.value("infinite", false)) throw MapError("infinite maps are not supported: give the map a fixed size");
         const int columns = map.at("width").get<int>();
@@ -191,9 +189,8 @@ private:
         std::string where = "tileset '" + entry.value("name", "") + "'";
         if (entry.contains("source")) {
             const fs::path source = (base / entry.at("source").get<std::string>()).lexically_normal();
-            RefuseXmlForm(source);
             if (!fs::is_regular_file(source)) throw MapError("unknown tileset " + source.string());
-            data = ReadJson(source);
+            data = ReadTiledFile(source);
             base = source.parent_path();
             where = "tileset " + source.string();
         }
@@ -435,9 +432,8 @@ private:
         const fs::path file = (m_file.parent_path() / reference).lexically_normal();
         auto it = m_templates.find(file);
         if (it != m_templates.end()) return it->second;
-        RefuseXmlForm(file);
         if (!fs::is_regular_file(file)) throw MapError("unknown object template " + file.string());
-        return m_templates.emplace(file, ReadJson(file).at("object")).first->second;
+        return m_templates.emplace(file, ReadTiledFile(file).at("object")).first->second;
     }
 
     static void ApplyProperties(const json& properties, json& node) {

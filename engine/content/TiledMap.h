@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// A map saved by the Tiled editor in its JSON form (.tmj), read as a template, so that rooms
-// are drawn in Tiled and built like any other template. One tile is one world unit; the
-// map's bottom-left corner is the origin, y up. What the game cannot carry out of a map is
+// A map saved by the Tiled editor in its JSON form (.tmj) or its XML form (.tmx), read as a
+// template, so that rooms are drawn in Tiled and built like any other template. One tile is
+// one world unit; the map's bottom-left corner is the origin, y up. What the game cannot carry out of a map is
 // refused, naming the layer or object, never dropped.
 //
 // - The root object is named after the file. Each layer becomes a child object (group layers
@@ -34,8 +34,8 @@ namespace engine {
 //   "Type.field" sets a field of the placed template's first component of that type, so
 //   "Gate.portalType" = 1 becomes "fields": {"Gate": {"portalType": 1}}. A tile layer's
 //   "layer" also puts its colliders on that physics layer.
-// - A file in Tiled's XML forms (.tmx, .tsx, .tx) is refused with how to save it as JSON; a
-//   map beyond sane bounds (file size, tiles, layers, nesting of groups, objects, tilesets) is
+// - Tilesets and object templates may be in either form too (.tsj or .tsx, .tj or .tx). A map
+//   beyond sane bounds (file size, tiles, layers, nesting of groups, objects, tilesets) is
 //   refused before its contents are built.
 class TiledMap {
 public:

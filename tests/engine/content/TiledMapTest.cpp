@@ -215,7 +215,7 @@ TEST_F(TiledMapFile, MistakesNameTheMapAndTheProblem) {
          "is resized"},
         {[](json& m) { m["layers"][1]["objects"][2].erase("point"), m["layers"][1]["objects"][2]["width"] = 32; },
          "object 'Spot' in layer 'Things' is a rectangle but places no template"},
-        {[](json& m) { m["tilesets"][0]["source"] = "../../Sprites/Tiles/Sheet.tsx"; }, "in Tiled's XML form"},
+        {[](json& m) { m["tilesets"][0]["source"] = "../../Sprites/Tiles/Sheet.tsx"; }, "unknown tileset"},
         // Sane bounds, before the tiles are laid out.
         {[](json& m) { m["width"] = 5000; }, "the map's side in tiles (5000) exceeds 4096"},
         {[](json& m) { m["width"] = 2000, m["height"] = 2000; }, "the map's tiles (4000000) exceeds"},
@@ -240,15 +240,67 @@ TEST_F(TiledMapFile, MistakesNameTheMapAndTheProblem) {
     }
 }
 
-TEST_F(TiledMapFile, FilesBeyondTheBoundsOrInXmlFormsAreRefusedUnread) {
-    // A room saved in Tiled's XML form is told how to save it as JSON.
-    WriteContent("Prefabs/Stage/Room_2.tmx", R"(<?xml version="1.0"?><map version="1.8"/>)");
-    EXPECT_EQ(engine().content().LoadTemplate("Prefabs/Stage/Room_2"), nullptr);
-    // A file far larger than any room is not read at all.
+TEST_F(TiledMapFile, TiledsXmlFormsBuildTheSameRoom) {
+    WriteContent("Sprites/Tiles/Sheet.tsx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" tiledversion="1.8.2" name="Sheet" tilewidth="32" tileheight="32" tilecount="2" columns="2">
+ <image source="Sheet.svg" width="64" height="32"/>
+ <tile id="0"><properties><property name="solid" type="bool" value="true"/></properties></tile>
+ <tile id="1"><properties><property name="oneway" type="bool" value="true"/></properties></tile>
+</tileset>)");
+    WriteContent("Tiled/Crate.tx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<template>
+ <object name="Templated" type="Crate">
+  <properties>
+   <property name="BoxCollider2D.isTrigger" type="bool" value="true"/>
+   <property name="tag" value="Loot"/>
+  </properties>
+  <point/>
+ </object>
+</template>)");
+    WriteContent("Prefabs/Stage/Room_2.tmx", R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="4" height="3"
+     tilewidth="32" tileheight="32" infinite="0" nextlayerid="4" nextobjectid="4">
+ <tileset firstgid="1" source="../../Sprites/Tiles/Sheet.tsx"/>
+ <group id="1" name="Terrain">
+  <layer id="2" name="Near" width="4" height="3">
+   <properties><property name="layer" value="Ground"/></properties>
+   <data encoding="csv">
+0,0,0,0,
+2,2,0,1,
+1,1,1,1
+</data>
+  </layer>
+ </group>
+ <objectgroup id="3" name="Things">
+  <object id="1" name="Box" type="Crate" x="48" y="32">
+   <properties><property name="BoxCollider2D.isTrigger" type="bool" value="true"/></properties>
+  </object>
+  <object id="2" template="../../Tiled/Crate.tx" x="16" y="16">
+   <properties><property name="BoxCollider2D.isTrigger" type="bool" value="false"/></properties>
+  </object>
+  <object id="3" name="Spot" x="16" y="80" visible="0"><point/></object>
+ </objectgroup>
+</map>)");
+    WriteContent("Prefabs/Stage/Room_1.tmj", Map().dump());
+    const auto xml = engine().content().LoadTemplate("Prefabs/Stage/Room_2");
+    const auto tmj = engine().content().LoadTemplate("Prefabs/Stage/Room_1");
+    ASSERT_NE(xml, nullptr);
+    ASSERT_NE(tmj, nullptr);
+    EXPECT_THAT(log().captured(), IsEmpty());
+    json same = xml->json;
+    same["name"] = "Room_1";
+    EXPECT_EQ(same, tmj->json);
+
+    WriteContent("Prefabs/Stage/Room_3.tmx", "<map width=\"4\"><layer>");
+    WriteContent("Prefabs/Stage/Room_4.tmx", "<world/>");
+    EXPECT_EQ(engine().content().LoadTemplate("Prefabs/Stage/Room_3"), nullptr);
+    EXPECT_EQ(engine().content().LoadTemplate("Prefabs/Stage/Room_4"), nullptr);
+    EXPECT_THAT(log().captured(), ElementsAre(AllOf(HasSubstr("Room_3.tmx"), HasSubstr("not XML")),
+                                              AllOf(HasSubstr("Room_4.tmx"), HasSubstr("<world> is none of"))));
+}
+
+TEST_F(TiledMapFile, AFileFarLargerThanAnyRoomIsNotRead) {
     WriteContent("Prefabs/Stage/Room_3.tmj", std::string(9 << 20, ' '));
     EXPECT_EQ(engine().content().LoadTemplate("Prefabs/Stage/Room_3"), nullptr);
-    EXPECT_THAT(log().captured(),
-                ElementsAre(AllOf(HasSubstr("Room_2.tmx is in Tiled's XML form"), HasSubstr("File > Save As"),
-                                  HasSubstr(".tmj")),
-                            AllOf(HasSubstr("Room_3.tmj: its size in bytes (9437184) exceeds 8388608"))));
+    EXPECT_THAT(log().captured(), ElementsAre(HasSubstr("Room_3.tmj: its size in bytes (9437184) exceeds 8388608")));
 }
