@@ -1,5 +1,6 @@
 #include "engine/content/TiledPictures.h"
 
+#include "engine/content/TiledXml.h"
 #include "engine/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace engine {
@@ -27,10 +29,13 @@ bool Near(std::uint32_t a, std::uint32_t b) {
     return true;
 }
 
-// The images a tileset file names, its sheet's and its pictures'.
+// The images a tileset file (.tsj or .tsx) names, its sheet's and its pictures'.
 std::vector<fs::path> ImagesOf(const fs::path& tileset) {
     std::ifstream in(tileset, std::ios::binary);
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string ignored;
+    const nlohmann::json data = tileset.extension() == ".tsx" ? TiledXml::ToJson(text, ignored).value_or(nullptr)
+                                                              : nlohmann::json::parse(text, nullptr, false);
     std::vector<fs::path> images;
     if (!data.is_object()) return images;  // the room loader tells what is wrong with it
     const auto add = [&](const nlohmann::json& entry) {
@@ -50,7 +55,7 @@ std::vector<TiledPicture> TiledPicture::Find(const fs::path& contentRoot) {
     std::set<fs::path> pngs;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(contentRoot, error); !error && it != fs::end(it); it.increment(error))
-        if (it->path().extension() == ".tsj")
+        if (it->path().extension() == ".tsj" || it->path().extension() == ".tsx")
             for (const fs::path& image : ImagesOf(it->path()))
                 if (image.extension() == ".png" && fs::is_regular_file(fs::path(image).replace_extension(".svg")))
                     pngs.insert(image);

@@ -14,7 +14,7 @@ class Logger;
 
 // The pictures Tiled shows of the content: PNG files drawn from the SVG beside them, because
 // Tiled shows no SVG without an extra Qt package (and then saves a tileset short of its tiles).
-// They are the images the tilesets (.tsj) name, a tileset's sheet or a collection's pictures,
+// They are the images the tilesets (.tsj, .tsx) name, a tileset's sheet or a collection's pictures,
 // that have an SVG of the same name. The game itself draws the SVG.
 struct TiledPicture {
     std::filesystem::path svg;

@@ -24,13 +24,15 @@ std::string Square(int size, const char* fill) {
 
 class TiledPictures : public EngineTest {
 protected:
-    // A sheet and a collection of pictures, one of them with no SVG (a PNG of its own).
+    // A sheet and a collection of pictures (in Tiled's XML form), one of them with no SVG (a PNG
+    // of its own).
     void SetUp() override {
         EngineTest::SetUp();
         WriteContent("Tiles/Sheet.tsj", R"({"type": "tileset", "image": "Sheet.png", "tilecount": 1})");
         WriteContent("Tiles/Sheet.svg", Square(32, "#884422"));
-        WriteContent("Objects/Things.tsj", R"({"type": "tileset", "tiles": [{"id": 0, "image": "Pictures/Coin.png"},
-            {"id": 1, "image": "Pictures/Photo.png"}]})");
+        WriteContent("Objects/Things.tsx", R"(<tileset name="Things" tilecount="2" columns="0">
+            <tile id="0"><image source="Pictures/Coin.png" width="16" height="16"/></tile>
+            <tile id="1"><image source="Pictures/Photo.png" width="16" height="16"/></tile></tileset>)");
         WriteContent("Objects/Pictures/Coin.svg", Square(16, "#ffcc00"));
     }
     const engine::TiledPicture& Picture(std::string_view name) {
