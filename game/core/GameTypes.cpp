@@ -38,6 +38,7 @@
 #include "game/ui/TostMessage.h"
 #include "game/ui/UI_EventHandler.h"
 #include "game/ui/UI_Fader.h"
+#include "game/ui/TutorialHints.h"
 #include "game/ui/UI_GameScene.h"
 #include "game/ui/UiTween.h"
 #include "game/world/Entrance.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     registry.Register<UI_EventHandler>("UI_EventHandler");
     registry.Register<UI_Fader>("UI_Fader");
     registry.Register<UI_GameScene>("UI_GameScene");
+    registry.Register<TutorialHints>("TutorialHints");
     registry.Register<AutoAnimation>("AutoAnimation");
     registry.Register<Halftone>("Halftone");
     registry.Register<UiTween>("UiTween");

@@ -96,6 +96,9 @@ ContentCheck::ContentCheck()
     Read<GSSO_MonsterData>(kMonsterTable);
     Read<AttackColliderAsset>(kAttackTable);
     TakeLogged(from, "Data");
+    std::string problem;
+    m_framing = FramingCheck::Read(problem);
+    if (!m_framing) m_problems.push_back(problem);
 }
 
 void ContentCheck::CheckReferences() {
@@ -152,6 +155,7 @@ void ContentCheck::CheckRoom(const RoomData& room) {
         if (quiet) Add(file, "the layout cannot be built");  // the loader told why when it first read it
         return;
     }
+    built->transform.SetPosition({0, 0, 0});  // where the room factory puts it
     CheckRoomParts(*built, room, file);
     built->world().Destroy(*built);
 }
@@ -203,6 +207,21 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
                               " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +
                               ", y " + Number(low.y) + " to " + Number(high.y) + ")");
         }
+    if (gates[0].size() == 1 && gates[1].size() == 1)
+        CheckFraming(built, room, gates[0].front()->BottomPosition().xy(), gates[1].front()->BottomPosition().xy());
+}
+
+void ContentCheck::CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
+                                engine::Vec2 arrival) {
+    if (!m_framing) return;
+    const auto shortfall = m_framing->Check(built, room, departure, arrival);
+    if (!shortfall) return;
+    const engine::Vec2 at = shortfall->foothold;
+    Add(FileOf(kStageTable), "room " + std::to_string(room.ID) + "'s camera shows the hero's way at " +
+                                 Point({at.x, at.y, 0}) + " " + Number(shortfall->shown) +
+                                 " units above the bottom of the view, behind the jump and attack buttons (" +
+                                 Number(m_framing->clearance()) + " needed): a min camera y of " +
+                                 Number(shortfall->highestMin) + " or less frames it");
 }
 
 void ContentCheck::CheckRuns() {

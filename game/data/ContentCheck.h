@@ -3,9 +3,11 @@
 #include "game/data/GSSO_CharacterData.h"
 #include "game/data/GSSO_GameData.h"
 #include "game/data/GSSO_SkillData.h"
+#include "game/data/FramingCheck.h"
 #include "game/data/GSSO_StageData.h"
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,7 +26,9 @@ class GameObject;
 // - every room builds from its layout "Stage/Room_{ID}" with the tile layers
 //   "Layer_TileTerrain/Layer_OutGround" and "Layer_TileTerrain/Layer_Near", a "Layer_Monster",
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
-//   the camera can show inside its limits; each room is destroyed again once looked at;
+//   the camera can show inside its limits; the camera at rest keeps the hero's way from gate
+//   to gate above the HUD's jump and attack buttons (see FramingCheck); each room is
+//   destroyed again once looked at;
 // - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
@@ -43,6 +47,8 @@ private:
     void CheckReferences();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
+    void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
+                      engine::Vec2 arrival);
     void CheckRuns();
     void CheckTiledPictures();
 
@@ -64,6 +70,7 @@ private:
     GSSO_CharacterData m_heroes;
     GSSO_GameData m_settings;
     GSSO_SkillData m_skills;
+    std::optional<FramingCheck> m_framing;  // none when the HUD or the camera cannot be read
     std::set<int> m_buildable;  // rooms the game can build and play
     std::vector<std::string> m_problems;
 };

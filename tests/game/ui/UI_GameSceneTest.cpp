@@ -1,12 +1,17 @@
 #include "../GameTest.h"
 
 #include "engine/core/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
+#include "game/ui/TutorialHints.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -39,6 +44,26 @@ protected:
     UI_GameScene* hud() { return dynamic_cast<UI_GameScene*>(Managers::UI()->SceneUI()); }
     CharacterController& hero() { return *Managers::Game()->CharacterController; }
     engine::GameObject* Click(std::string_view name) { return engine().eventSystem().Click(name); }
+    // A finger on a HUD button or off it, delivered as the platform delivers it: before the
+    // next frame.
+    void Finger(engine::PointerInput::Phase phase, std::int64_t finger, UI_GameScene::Buttons button) {
+        const engine::GameObject& widget = hud()->GetButton(button)->gameObject();
+        const engine::Vec2 at =
+            engine::PlacementOf(widget).CanvasRect().Mapped(engine::CanvasToScreen(engine().eventSystem().layout())).center();
+        engine().input().Pointer(phase, finger, at);
+    }
+    void Teach(std::vector<TutorialHints::Hint> hints) {
+        hud()->gameObject().GetComponentInChildren<TutorialHints>()->hints = std::move(hints);
+    }
+    // The words of the jump button's hint, empty while it is hidden.
+    std::string JumpHint() {
+        const engine::GameObject& bubble = hud()->transform().Find("TutorialHints/JumpHint")->gameObject();
+        return bubble.activeInHierarchy() ? bubble.GetComponentInChildren<engine::Text>()->text : "";
+    }
+    bool LooksPressed(UI_GameScene::Buttons button) {
+        const engine::Button* widget = hud()->GetButton(button);
+        return widget->targetGraphic->tint == widget->pressedColor;
+    }
     std::string Text(UI_GameScene::Texts which) { return hud()->GetText(which)->text; }
 };
 
@@ -63,6 +88,83 @@ TEST_F(UI_GameSceneTest, TheJumpAndAttackButtonsKeysAndPadDriveTheHero) {
     Click("JumpButton");
     RunFrames(2);
     EXPECT_EQ(hero().JumpCount(), 0);
+}
+
+TEST_F(UI_GameSceneTest, AFingerOnJumpJumpsInTheFrameThatTakesItWithoutWaitingForTheRelease) {
+    using Phase = engine::PointerInput::Phase;
+    using Buttons = UI_GameScene::Buttons;
+    Finger(Phase::Down, 1, Buttons::JumpButton);
+    RunFrame();
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::Jumping);
+    EXPECT_EQ(hero().JumpCount(), 1);
+    RunFrame();  // the look follows the held finger
+    EXPECT_TRUE(LooksPressed(Buttons::JumpButton));
+    RunFrames(5);
+    Finger(Phase::Up, 1, Buttons::JumpButton);  // the release is no second press
+    RunFrames(2);
+    EXPECT_EQ(hero().JumpCount(), 1);
+    EXPECT_FALSE(LooksPressed(Buttons::JumpButton));
+}
+
+TEST_F(UI_GameSceneTest, TwoFingersHeldOnJumpAndAttackBothAct) {
+    using Phase = engine::PointerInput::Phase;
+    using Buttons = UI_GameScene::Buttons;
+    Finger(Phase::Down, 1, Buttons::JumpButton);
+    RunFrames(3);
+    Finger(Phase::Down, 2, Buttons::AttackButton);  // the first finger still on jump
+    RunFrame();
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::JumpAttack);
+    RunFrame();
+    EXPECT_TRUE(LooksPressed(Buttons::JumpButton));
+    EXPECT_TRUE(LooksPressed(Buttons::AttackButton));
+    Finger(Phase::Up, 1, Buttons::JumpButton);
+    Finger(Phase::Down, 1, Buttons::JumpButton);  // jump again while attack is held
+    RunFrame();
+    EXPECT_EQ(hero().JumpCount(), 2);
+    EXPECT_TRUE(LooksPressed(Buttons::AttackButton));
+}
+
+TEST_F(UI_GameSceneTest, ATutorialHintShowsWhenItCanBeFollowedUntilItIsAndNeverAgain) {
+    using Hint = TutorialHints::Hint;
+    using enum TutorialHints::Moment;
+    using enum TutorialHints::Deed;
+    const std::vector<Hint> hints = {Hint{1001, "TutorialHint.Jump", "JumpHint", "Tap to jump", Running, Jump},
+                                     Hint{1001, "TutorialHint.DoubleJump", "JumpHint", "Tap again", InTheAir, DoubleJump}};
+    Teach(hints);
+    RunFrame();
+    EXPECT_EQ(JumpHint(), "Tap to jump");
+    Click("JumpButton");
+    RunFrames(3);
+    EXPECT_EQ(JumpHint(), "Tap again");
+    EXPECT_TRUE(engine::Preferences::Get().HasKey("TutorialHint.Jump"));
+    engine().input().Press(engine::Key::Space);
+    RunFrames(2);
+    EXPECT_EQ(JumpHint(), "");
+    RunFrames(120);  // landed and running again
+    EXPECT_EQ(JumpHint(), "");
+
+    StartIn("GameScene");  // the next time the room is played
+    Teach(hints);
+    RunFrames(80);
+    EXPECT_EQ(JumpHint(), "");
+}
+
+TEST_F(UI_GameSceneTest, AWallHintShowsWhileTheHeroSlidesDownAWallUntilItJumpsOff) {
+    Teach({TutorialHints::Hint{1001, "TutorialHint.WallJump", "JumpHint", "Jump off", TutorialHints::Moment::OnAWall,
+                               TutorialHints::Deed::WallJump}});
+    RunFrame();
+    EXPECT_EQ(JumpHint(), "");  // running: not yet
+    hero().transform().SetPosition({22.2f, 8, 0});  // in the air against the room's right wall
+    for (int frame = 0; frame < 120 && hero().CurrentMovementState() != CharacterStates::MovementStates::WallSliping;
+         ++frame)
+        RunFrame();
+    ASSERT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::WallSliping);
+    RunFrame();
+    EXPECT_EQ(JumpHint(), "Jump off");
+    Click("JumpButton");
+    RunFrames(2);
+    EXPECT_EQ(JumpHint(), "");
+    EXPECT_TRUE(engine::Preferences::Get().HasKey("TutorialHint.WallJump"));
 }
 
 TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
