@@ -151,6 +151,7 @@ void AutoPlayer::End(Result result) {
     summary["gameSeconds"] = Rounded(Now());
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - m_wallStart;
     summary["wallSeconds"] = Rounded(wall.count());
+    summary["saveFailures"] = Managers::Game() ? Managers::Game()->SaveFailures() : 0;
     Report(summary.dump());
     engine::Engine::Current().Quit();
 }

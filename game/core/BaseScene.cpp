@@ -24,6 +24,7 @@ bool BaseScene::Initialized() {
     EnsureCoreObject("@EventSystem", "Core/EventSystem");
     EnsureCoreObject("@Database", "Core/Database");
     EnsureCoreObject("@InternetTime", "Core/InternetTime");
+    Managers::Game()->FitToTables();
     const bool ok = Do_Initialized();
     if (!ok) Log::Show("BaseScene Initialized error : " + std::string(EnumTypes::ToString(SceneType)), Log::ColorType::Red);
     return ok;

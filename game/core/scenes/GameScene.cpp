@@ -1,6 +1,7 @@
 #include "game/core/scenes/GameScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/render/Sprites.h"
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
@@ -148,8 +149,9 @@ void GameScene::AwardClearedStage() {
     const auto& stageIDs = tables.epsodieDataList.at(static_cast<std::size_t>(game.CurrentEpisode())).stageIDs;
     const auto index = static_cast<std::size_t>(game.StageIndex);
     if (const StageData* stage = index < stageIDs.size() ? tables.FindStage(stageIDs[index]) : nullptr) {
-        game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint] += stage->powerPoint;
-        game.SetPowerPoint(game.PowerPoint() + stage->powerPoint);
+        int& runPoints = game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint];
+        runPoints = engine::SaturatingAdd(runPoints, stage->powerPoint);
+        game.SetPowerPoint(engine::SaturatingAdd(game.PowerPoint(), stage->powerPoint));
     }
     game.StageIndex += 1;
 

@@ -26,7 +26,7 @@ void ExpectRow(const CharacterStat& stat, const CharacterStatData& row) {
     EXPECT_EQ(stat.DamageResistance.GetValue(), 0);
 }
 
-TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsBeyondTheTableTakeTheLastRow) {
+TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsOutsideTheTableTakeTheNearestRow) {
     StartIn("TitleScene");
     const GSSO_CharacterData& data = Database::Instance()->CharacterData;
     GameManager& game = *Managers::Game();
@@ -40,11 +40,20 @@ TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsBeyondTheTableTakeTheLastR
         ExpectRow(stat, data.KnightStatDatas[static_cast<std::size_t>(row)]);
     }
 
-    game.SetSelectJobType(data.CharacterTypeDatas.front().ID + 1);  // a type without rows
+    for (int level : {0, -3}) {  // below the table: its first row
+        game.SetCharacterLevel(level);
+        CharacterStat& low = MarkedHero(Create("Low"));
+        low.InitializeStat(data, game);
+        ExpectRow(low, data.KnightStatDatas.front());
+    }
+
+    const int otherType = data.CharacterTypeDatas.front().ID + 1;  // a type without rows
+    game.SetSelectJobType(otherType);
     CharacterStat& other = MarkedHero(Create("Other"));
     other.InitializeStat(data, game);
     EXPECT_EQ(other.Health.GetValue(), 1);
     EXPECT_EQ(other.SkillCooldown.GetValue(), 7);
+    EXPECT_TRUE(log().Contains("The hero of type " + std::to_string(otherType) + " has no stats in the tables"));
 }
 
 TEST_F(GameTest, TheRunsPassivesAddToTheLevelRowAndTheirAttackSpeedReplacesIt) {

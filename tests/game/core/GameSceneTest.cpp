@@ -7,6 +7,7 @@
 #include "game/progress/GameManager.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -96,6 +97,18 @@ TEST_F(GameSceneTest, AnArrivalAwardsTheStageSavesAndLeadsIntoAnotherRoom) {
     manager().SetBestStage(std::vector<int>(11, 4));
     Arrive();
     EXPECT_EQ(manager().BestStage().at(0), 4);  // never lowered
+}
+
+TEST_F(GameSceneTest, PowerPointsStopAtTheLargestWholeNumber) {
+    StartRun();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    manager().SetPowerPoint(kMost);
+    manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint] = kMost;
+    Arrive();
+    EXPECT_EQ(manager().PowerPoint(), kMost);
+    EXPECT_EQ(manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint], kMost);
+    std::ifstream saved(manager().SavePath());
+    EXPECT_EQ(nlohmann::json::parse(saved).at("PowerPoint"), kMost);
 }
 
 TEST_F(GameSceneTest, ClearingTheLastStageRaisesTheBestEpisodeOnlyPastItself) {
