@@ -1,6 +1,7 @@
 #include "game/data/ContentCheck.h"
 
 #include "engine/Engine.h"
+#include "engine/content/TiledPictures.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
@@ -79,6 +80,7 @@ std::vector<std::string> ContentCheck::Run() {
     check.CheckReferences();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
+    check.CheckTiledPictures();
     return std::move(check.m_problems);
 }
 
@@ -136,7 +138,7 @@ void ContentCheck::CheckReferences() {
 
 void ContentCheck::CheckRoom(const RoomData& room) {
     const std::string path = "Stage/Room_" + std::to_string(room.ID);
-    const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj"});
+    const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj", ".tmx"});
     if (!layout) {
         Add(FileOf(kStageTable), "room " + std::to_string(room.ID) + " has no layout (Prefabs/" + path + ".tmj or .json)");
         return;
@@ -260,6 +262,11 @@ void ContentCheck::CheckRuns() {
 
 void ContentCheck::Add(std::string_view file, const std::string& problem) {
     m_problems.push_back(std::string(file) + ": " + problem);
+}
+
+void ContentCheck::CheckTiledPictures() {
+    for (const engine::TiledPicture& picture : engine::TiledPicture::Find(m_engine.content().root()))
+        if (const auto problem = picture.Stale(m_engine.logger())) m_problems.push_back(Shown(*problem));
 }
 
 void ContentCheck::Unresolved(std::string_view file, const std::string& who, std::string_view what, int id,

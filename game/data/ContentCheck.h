@@ -29,6 +29,7 @@ class GameObject;
 //   the camera can show inside its limits; the camera at rest keeps the hero's way from gate
 //   to gate above the HUD's jump and attack buttons (see FramingCheck); each room is
 //   destroyed again once looked at;
+// - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
 class ContentCheck {
@@ -49,6 +50,7 @@ private:
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
                       engine::Vec2 arrival);
     void CheckRuns();
+    void CheckTiledPictures();
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).
