@@ -105,6 +105,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_audio->Advance(unscaledDeltaTime);
 
     m_inFrame = true;
+    m_dispatcher.RunPending();
     m_world.StartPending();
     m_eventSystem->Process(m_input);
 

@@ -12,6 +12,7 @@
 #include "engine/core/StepPoses.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderDevice.h"
@@ -43,7 +44,7 @@ struct EngineOptions {
 // The running game: its world, clock, content and services, and the frame loop. There is
 // one engine at a time; game code reaches it through the static facades (Time, Random, ...).
 //
-// One frame: input and app events (from the caller); Start of new components; the frame's
+// One frame: input and app events (from the caller); work posted from other threads; Start of new components; the frame's
 // pointer events to the UI (presses on widgets); as many fixed
 // 0.02 s steps as are due in scaled time (none at time scale 0), after which the things moved
 // in steps are placed for drawing between their last two step poses; Update; coroutines; LateUpdate;
@@ -69,6 +70,7 @@ public:
     StepPoses& stepPoses() { return m_stepPoses; }
     PhysicsWorld& physics() { return m_physics; }
     Preferences& preferences() { return m_preferences; }
+    MainThreadDispatcher& dispatcher() { return m_dispatcher; }
     AudioDevice& audio() { return *m_audio; }
     AudioClips& clips() { return *m_clips; }
     Renderer& renderer() { return *m_renderer; }
@@ -105,6 +107,7 @@ private:
     ComponentRegistry m_registry;
     std::filesystem::path m_dataDirectory;
     Preferences m_preferences;
+    MainThreadDispatcher m_dispatcher;
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<AudioClips> m_clips;
     std::unique_ptr<RenderDevice> m_renderDevice;  // before the textures: they go first
