@@ -241,6 +241,8 @@ int RunProgram(const ProgramOptions& options) {
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.serviceOverrides = options.services;
+    engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
         std::string problem;
         engineOptions.audio = engine::MixerAudioDevice::Open(problem);

@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     app.add_option("--episode", options.episode, "The episode the automatic player plays (default 0)")
         ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))
         ->needs(autoplay);
+    app.add_option("--services", options.services,
+                   "A JSON file of service settings laid over the authored ones (to try a chosen outcome)")
+        ->check(CLI::ExistingFile);
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print how long after the start the first frame was presented");
     if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;

@@ -44,6 +44,7 @@ Engine::Engine(EngineOptions options)
       m_content(options.contentRoot, m_logger),
       m_dataDirectory(options.dataDirectory),
       m_preferences(m_dataDirectory / "Preferences.json", m_logger),
+      m_serviceSettings(options.contentRoot, options.serviceOverrides, options.servicesAnswerAtOnce, m_logger),
       m_audio(options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>()),
       m_clips(std::make_unique<AudioClips>(m_content, m_logger)),
       m_renderDevice(options.renderDevice ? std::move(options.renderDevice) : std::make_unique<NullRenderDevice>()),

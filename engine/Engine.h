@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceSettings.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderDevice.h"
 
@@ -39,6 +40,8 @@ struct EngineOptions {
     std::unique_ptr<RenderDevice> renderDevice;  // null: a device that draws nothing
     std::vector<std::filesystem::path> fontFiles = Fonts::DefaultFiles();  // the first that has a letter draws it
     bool terminalLog = true;
+    std::filesystem::path serviceOverrides;  // laid over the services' settings (empty: none)
+    bool servicesAnswerAtOnce = false;       // the services' providers answer without delays or dialogs
 };
 
 // The running game: its world, clock, content and services, and the frame loop. There is
@@ -71,6 +74,7 @@ public:
     PhysicsWorld& physics() { return m_physics; }
     Preferences& preferences() { return m_preferences; }
     MainThreadDispatcher& dispatcher() { return m_dispatcher; }
+    const ServiceSettings& serviceSettings() const { return m_serviceSettings; }
     AudioDevice& audio() { return *m_audio; }
     AudioClips& clips() { return *m_clips; }
     Renderer& renderer() { return *m_renderer; }
@@ -108,6 +112,7 @@ private:
     std::filesystem::path m_dataDirectory;
     Preferences m_preferences;
     MainThreadDispatcher m_dispatcher;
+    ServiceSettings m_serviceSettings;
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<AudioClips> m_clips;
     std::unique_ptr<RenderDevice> m_renderDevice;  // before the textures: they go first
