@@ -1,9 +1,11 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/Engine.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/PlatformDialog.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<PlatformDialog>("PlatformDialog");
 }
