@@ -3,9 +3,11 @@
 #include "engine/Engine.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/PlatformDialog.h"
+#include "game/services/StoreReview.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<PlatformDialog>("PlatformDialog");
+    registry.Register<StoreReview>("StoreReview");
 }
