@@ -69,3 +69,28 @@ TEST_F(PlatformDialogTest, ShowsItsTextsAndOneButtonWhenThereIsNoDecline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless runs ask nobody: the default answer comes at the next frame, and nothing is shown.
+TEST(PlatformDialogAtOnceTest, AnswersWithTheDefaultAtTheNextFrame) {
+    enginetest::TempDirectory data{"gatebound-data"};
+    engine::EngineOptions options;
+    options.contentRoot = GATEBOUND_CONTENT_DIR;
+    options.dataDirectory = data.path();
+    options.terminalLog = false;
+    options.servicesAnswerAtOnce = true;
+    engine::Engine headless(std::move(options));
+    RegisterGameTypes(headless);
+    for (bool byDefault : {true, false}) {
+        std::vector<bool> answers;
+        EXPECT_EQ(PlatformDialog::Ask({"Title", "Text", "Buy", "Cancel", byDefault},
+                                      [&answers](bool accepted) { answers.push_back(accepted); }),
+                  nullptr);
+        EXPECT_TRUE(answers.empty());
+        headless.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(answers, std::vector<bool>{byDefault});
+    }
+}
+
+}  // namespace
