@@ -1,5 +1,6 @@
 #include "engine/render/Sprites.h"
 
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/JsonMath.h"
 #include "engine/content/TemplateFields.h"
@@ -11,12 +12,16 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
 constexpr int kPlaceholderSize = 64;
+// The widest and tallest image drawn, in pixels: four times a phone screen's long side.
+constexpr double kMaxImageSide = 8192;
 constexpr std::uint32_t kMagenta = 0xFFFF00FF;
 
 // Cairo's pixels have their colour multiplied by alpha; ours are straight.
@@ -58,12 +63,27 @@ std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w,
     return pixels;
 }
 
+// "the image is 1e+06 x 12 pixels, beyond the 8192 x 8192 an image may be"; empty when the size
+// is one the game can draw.
+std::string SizeProblem(double w, double h) {
+    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide) return {};
+    std::ostringstream shown;
+    shown.precision(15);
+    shown << "the image is " << w << " x " << h << " pixels, ";
+    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1)
+        shown << "beyond the " << kMaxImageSide << " x " << kMaxImageSide << " an image may be";
+    else
+        shown << "not a size of at least 1 x 1";
+    return shown.str();
+}
+
 // An SVG image at its own size in pixels, read at once; its pixels are painted when first
 // needed. One that cannot be painted then is reported and shows magenta.
-std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& file, Logger& log,
-                                       std::string& problem) {
+std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& text, const std::string& file,
+                                       Logger& log, std::string& problem) {
     GError* error = nullptr;
-    RsvgHandle* opened = rsvg_handle_new_from_file(file.c_str(), &error);
+    RsvgHandle* opened =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!opened) {
         problem = error ? error->message : "unreadable";
         if (error) g_error_free(error);
@@ -71,10 +91,12 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     }
     const std::shared_ptr<RsvgHandle> handle(opened, g_object_unref);
     double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h) || w < 1 || h < 1) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
         problem = "the image has no size in pixels (give the <svg> element a width and a height)";
         return nullptr;
     }
+    problem = SizeProblem(w, h);
+    if (!problem.empty()) return nullptr;
     const int width = static_cast<int>(std::ceil(w));
     const int height = static_cast<int>(std::ceil(h));
     return std::make_shared<const Texture>(name, width, height, [=, &log] {
@@ -85,8 +107,24 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     });
 }
 
-std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& file, std::string& problem) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+// A PNG's size as its header declares it, read before anything is decoded; nullopt when the
+// header is not a PNG's (the decoder then says why).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredPngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::pair{word(16), word(20)};
+}
+
+std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& bytes, std::string& problem) {
+    if (const auto size = DeclaredPngSize(bytes)) {
+        problem = SizeProblem(size->first, size->second);
+        if (!problem.empty()) return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     auto texture = loaded ? TextureFromSurface(name, loaded) : nullptr;
     SDL_FreeSurface(loaded);
     if (!texture) problem = IMG_GetError();
@@ -101,8 +139,9 @@ std::shared_ptr<const Texture> Sprites::LoadTexture(std::string_view resourcePat
     std::shared_ptr<const Texture> texture;
     std::string problem = "no such image (looked for " + (m_content.root() / path).string() + ".svg or .png)";
     if (const auto file = m_content.Find(path, {".svg", ".png"})) {
-        texture = file->extension() == ".svg" ? ReadSvg(path, file->string(), m_log, problem)
-                                              : DecodePng(path, file->string(), problem);
+        if (const auto bytes = ReadContentFile(*file, problem))
+            texture = file->extension() == ".svg" ? ReadSvg(path, *bytes, file->string(), m_log, problem)
+                                                  : DecodePng(path, *bytes, problem);
         if (!texture) problem = file->string() + ": " + problem;
     }
     if (!texture) {
@@ -128,7 +167,8 @@ Sprite Sprites::Load(std::string_view resourcePath) {
                 sprite.border = {detail::Element(b, 0), detail::Element(b, 1), detail::Element(b, 2),
                                  detail::Element(b, 3)};
             }
-            if (sprite.pixelsPerUnit <= 0) throw std::invalid_argument("pixelsPerUnit must be above 0");
+            if (!(sprite.pixelsPerUnit > 0 && std::isfinite(sprite.pixelsPerUnit)))
+                throw std::invalid_argument("pixelsPerUnit must be a number above 0");
         } catch (const std::exception& e) {
             m_log.Error(settings->file.string() + ": sprite settings: " + e.what());
             sprite = Sprite::Whole(sprite.texture);

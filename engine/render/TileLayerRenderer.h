@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,9 @@ public:
     void ReadFields(const TemplateFields& fields) override;
 
 private:
+    // Cells whose tile the tileset image (at `path`) has no room for are reported and emptied.
+    void LeaveOutTilesBeyondTileset(const std::string& path);
+
     int m_columns = 0;
     int m_rows = 0;
     std::vector<int> m_tiles;

@@ -33,6 +33,7 @@
 #include "game/character/states/StateWallSlidingAttack.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
+#include "game/core/Percent.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ResourcePath.h"
 #include "game/core/SoundManager.h"
@@ -410,9 +411,8 @@ void CharacterController::ReiviveCharacter() {
 }
 
 void CharacterController::HpRecovery() {
-    // Whole-number arithmetic: 30 % of 100 missing HP is 30, not the 29 a float product gives.
     const int percent = Database::Instance()->GameData.healingHpAmountPercent;
-    SetHP(HP() + percent * (MaxHp - HP()) / 100);
+    SetHP(HP() + PercentOf(percent, MaxHp - HP()));
     Managers::Sound()->Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
 }
 

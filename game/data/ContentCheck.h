@@ -18,13 +18,14 @@ class GameObject;
 
 // What the authored content must hold for every run to be playable, checked on the content
 // folder of the running engine, read and built the way the game reads and builds it:
-// - the tables load without a problem, and every row that names a stage, a room group, a room
-//   or a skill finds its row; every stage and room type has a room behaviour; camera limits
-//   run from min to max;
+// - the tables load without a problem, hold the rows a run needs (PlayableTables), and every
+//   row that names a stage, a room group, a room, a skill or an image finds it; every stage and
+//   room type has a room behaviour; camera limits run from min to max;
 // - every room builds from its layout "Stage/Room_{ID}" with the tile layers
 //   "Layer_TileTerrain/Layer_OutGround" and "Layer_TileTerrain/Layer_Near", a "Layer_Monster",
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
-//   the camera can show inside its limits; each room is destroyed again once looked at;
+//   the camera can show inside its limits, and ground under the departure gate; each room is
+//   destroyed again once looked at;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
 class ContentCheck {
@@ -40,6 +41,7 @@ private:
     ContentCheck();
 
     void CheckReferences();
+    void CheckImages();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
     void CheckRuns();

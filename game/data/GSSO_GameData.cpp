@@ -8,6 +8,8 @@
 constexpr std::array<std::string_view, 2> kSlotTypeNames = {"Active", "Passive"};
 constexpr std::span<const std::string_view> NamesOf(GSSO_GameData::SlotType) { return kSlotTypeNames; }
 
+constexpr Range kPercent{0, 100};
+
 // The fields in file order, beside the records so that the table reader finds them.
 template <class Field>
 void VisitFields(GSSO_GameData::UpgradeCost& cost, Field&& field) {
@@ -116,10 +118,10 @@ void VisitFields(GSSO_GameData& table, Field&& field) {
     field("WatchingADEnergyCount", table.WatchingADEnergyCount);
     field("GemPirceWithBuyEnergy", table.GemPirceWithBuyEnergy);
     field("EnergyCountForBuyWithGem", table.EnergyCountForBuyWithGem);
-    field("healingHpAmountPercent", table.healingHpAmountPercent);
+    field("healingHpAmountPercent", table.healingHpAmountPercent, kPercent);
     field("healingShowCount", table.healingShowCount);
-    field("healingShowProbability", table.healingShowProbability);
-    field("healingPlayeBelowHpPercent", table.healingPlayeBelowHpPercent);
+    field("healingShowProbability", table.healingShowProbability, kPercent);
+    field("healingPlayeBelowHpPercent", table.healingPlayeBelowHpPercent, kPercent);
     field("RequiredRecoveryGold", table.RequiredRecoveryGold);
     field("RequiredReviveGem", table.RequiredReviveGem);
     field("StartReviveNumber", table.StartReviveNumber);

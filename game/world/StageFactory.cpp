@@ -4,6 +4,8 @@
 #include "game/core/Managers.h"
 #include "game/data/GSSO_StageData.h"
 #include "game/world/AbsBaseStage.h"
+#include "game/world/Gate.h"
+#include "game/world/RoomGround.h"
 
 #include <array>
 #include <string>
@@ -31,6 +33,8 @@ engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) 
         problem = "room type " + std::string(EnumTypes::kRoomTypeNames.at(type)) + " has no room behaviour";
     } else if (!stage->DepartureGate() || !stage->ArrivalGate()) {
         problem = "needs a gate of each type (Departure and Arrival) tagged \"Portal\"";
+    } else if (!HasGroundBelow(stage->DepartureGate()->BottomPosition())) {
+        problem = "has no ground under its departure gate";
     } else {
         stage->RoomID = roomData.ID;
         stage->Do_Initialized();
