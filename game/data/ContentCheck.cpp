@@ -26,7 +26,11 @@ constexpr std::string_view kSkillTable = "Data/SkillData";
 constexpr std::string_view kMonsterTable = "Data/MonsterData";
 constexpr std::string_view kAttackTable = "Data/AttackData";
 
-std::string FileOf(std::string_view table) { return std::string(table) + ".json"; }
+std::string FileOf(std::string_view table) {
+    std::string file(table);
+    file.append(".json");
+    return file;
+}
 
 // Half of what the camera shows (9 x 16 units) around its centre.
 constexpr float kHalfViewWidth = 4.5f;

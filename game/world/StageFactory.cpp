@@ -24,6 +24,9 @@ engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) 
     engine::GameObject* room = Managers::Resource()->Instantiate(path);
     if (!room) return nullptr;
 
+    // Its colliders stand where it was built until the next physics step, while its behaviour
+    // moves the room itself to the origin at once.
+    const engine::Vec3 built = room->transform.position();
     engine::Engine& engine = engine::Engine::Current();
     const auto type = static_cast<std::size_t>(roomData.roomType);
     AbsBaseStage* stage =
@@ -33,7 +36,7 @@ engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) 
         problem = "room type " + std::string(EnumTypes::kRoomTypeNames.at(type)) + " has no room behaviour";
     } else if (!stage->DepartureGate() || !stage->ArrivalGate()) {
         problem = "needs a gate of each type (Departure and Arrival) tagged \"Portal\"";
-    } else if (!HasGroundBelow(stage->DepartureGate()->BottomPosition())) {
+    } else if (!HasGroundBelow(stage->DepartureGate()->BottomPosition() + built)) {
         problem = "has no ground under its departure gate";
     } else {
         stage->RoomID = roomData.ID;

@@ -156,10 +156,11 @@ TEST_F(SpriteRendererTest, ImagesOfNoSaneSizeAreRefusedBeforeTheirPixelsAreMade)
     };
     // A PNG's signature and header chunk declaring width x height, and nothing after them.
     const auto png = [](std::uint32_t width, std::uint32_t height) {
-        std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8);
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         for (std::uint32_t value : {width, height})
             for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
-        return bytes + std::string("\x08\x06\0\0\0", 5);
+        bytes.append("\x08\x06\0\0\0", 5);
+        return bytes;
     };
     struct Case {
         const char* file;
@@ -168,7 +169,7 @@ TEST_F(SpriteRendererTest, ImagesOfNoSaneSizeAreRefusedBeforeTheirPixelsAreMade)
     };
     const Case cases[] = {
         {"Sprites/wide.svg", svg("100000", "10"), "the image is 100000 x 10 pixels, beyond the 8192 x 8192 an image may be"},
-        {"Sprites/vast.svg", svg("1e300", "1e300"), "the image is 1e+300 x 1e+300 pixels, beyond the 8192 x 8192"},
+        {"Sprites/vast.svg", svg("1e300", "1e300"), "the image has no size in pixels"},
         {"Sprites/thin.svg", svg("0.5", "10"), "the image is 0.5 x 10 pixels, not a size of at least 1 x 1"},
         {"Sprites/huge.png", png(100000, 100000), "the image is 100000 x 100000 pixels, beyond the 8192 x 8192"},
         {"Sprites/tall.png", png(1, 4294967295u), "the image is 1 x 4294967295 pixels, beyond the 8192 x 8192"},

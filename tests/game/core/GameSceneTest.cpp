@@ -55,6 +55,7 @@ TEST_F(GameSceneTest, TheRunStartsInTheFirstRoomAndClosesTheDepartureGateAfterTh
     EXPECT_EQ(manager().StageIndex, 0);
     EXPECT_EQ(manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::Gold], 0);
     EXPECT_EQ(audio().PlayedBy("Bgm"), (std::vector<std::string>{"Sound/인게임배경음"}));
+    for (const auto& l : log().captured()) if (l.find("Room") != std::string::npos || l.find("layer") != std::string::npos) std::printf("%s\n", l.c_str());
     ASSERT_NE(scene().CurrentStage(), nullptr);
     EXPECT_GE(stage().RoomID, 1001);
     EXPECT_LE(stage().RoomID, 1004);  // a room of the first stage's group

@@ -63,7 +63,7 @@ protected:
     void WriteSoundContent() {
         for (const auto& entry : std::filesystem::directory_iterator(contentDir())) std::filesystem::remove_all(entry);
         for (const char* table : {"Data/GameData.json", "Data/CharacterData.json", "Data/SkillData.json",
-                                  "Data/MonsterData.json", "Data/AttackData.json"})
+                                  "Data/MonsterData.json", "Data/AttackData.json", "Settings/Physics.json"})
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
         std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Sprites", contentDir() / "Sprites",
