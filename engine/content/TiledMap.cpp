@@ -1,15 +1,17 @@
 #include "engine/content/TiledMap.h"
 
+#include "engine/content/ContentFile.h"
 #include "engine/core/Logger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,13 +28,27 @@ struct MapError : std::runtime_error {
 };
 
 json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw MapError("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
+    std::string problem;
+    const auto text = ReadContentFile(file, problem);
+    if (!text) throw MapError(file.string() + ": " + problem);
+    json parsed = json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) throw MapError(file.string() + ": not a JSON object");
     return parsed;
+}
+
+// A number of the map as T; one that is not a number, or that T cannot hold, is refused
+// rather than cast (which would be undefined).
+template <class T>
+T Number(const json& value, std::string_view what) {
+    bool fits = false;
+    if constexpr (std::is_integral_v<T>)
+        fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
+                                          : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
+    else
+        fits = value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<T>::max();
+    if (!fits) throw MapError(std::string(what) + " must be " + (std::is_integral_v<T> ? "a whole number" : "a number") +
+                              " that fits, not " + value.dump());
+    return value.get<T>();
 }
 
 // Tiled keeps the flip flags of a placed tile in the top bits of its number.
@@ -128,8 +144,8 @@ public:
         const json map = ReadJson(m_file);
         if (map.value("orientation", "") != "orthogonal") throw MapError("only orthogonal maps are supported");
         if (map.value("infinite", false)) throw MapError("infinite maps are not supported: give the map a fixed size");
-        m_rows = map.at("height").get<int>();
-        m_pixels = {map.at("tilewidth").get<float>(), map.at("tileheight").get<float>()};
+        m_rows = Number<int>(map.at("height"), "the map's height");
+        m_pixels = {Number<float>(map.at("tilewidth"), "tilewidth"), Number<float>(map.at("tileheight"), "tileheight")};
         for (const json& entry : map.value("tilesets", json::array())) m_tilesets.push_back(LoadTileset(entry));
         json root = {{"name", m_file.stem().string()}};
         ApplyProperties(map.value("properties", json::array()), root);
@@ -140,7 +156,7 @@ public:
 private:
     Tileset LoadTileset(const json& entry) {
         Tileset tileset;
-        tileset.firstGid = entry.at("firstgid").get<int>();
+        tileset.firstGid = Number<int>(entry.at("firstgid"), "firstgid");
         fs::path base = m_file.parent_path();
         json data = entry;
         if (entry.contains("source")) {
@@ -149,9 +165,9 @@ private:
             data = ReadJson(source);
             base = source.parent_path();
         }
-        tileset.count = data.at("tilecount").get<int>();
-        tileset.tileWidth = data.at("tilewidth").get<int>();
-        tileset.tileHeight = data.at("tileheight").get<int>();
+        tileset.count = Number<int>(data.at("tilecount"), "tilecount");
+        tileset.tileWidth = Number<int>(data.at("tilewidth"), "a tileset's tilewidth");
+        tileset.tileHeight = Number<int>(data.at("tileheight"), "a tileset's tileheight");
         const fs::path image = (base / data.at("image").get<std::string>()).lexically_normal();
         const fs::path relative = image.lexically_relative(m_root);
         if (relative.empty() || *relative.begin() == "..")
@@ -159,7 +175,7 @@ private:
         tileset.image = fs::path(relative).replace_extension().generic_string();
         for (const json& tile : data.value("tiles", json::array())) {
             const json properties = tile.value("properties", json::array());
-            const int id = tile.at("id").get<int>();
+            const int id = Number<int>(tile.at("id"), "a tile's id");
             if (Flag(properties, "solid")) tileset.solid.insert(id);
             if (Flag(properties, "oneway")) tileset.oneWay.insert(id);
         }
@@ -190,7 +206,8 @@ private:
         const std::string name = node["name"];
         const json& data = layer.at("data");
         if (!data.is_array()) throw MapError("tile layer '" + name + "': save tile layers as CSV, not compressed");
-        const int columns = layer.at("width").get<int>(), rows = layer.at("height").get<int>();
+        const int columns = Number<int>(layer.at("width"), "a layer's width"),
+                  rows = Number<int>(layer.at("height"), "a layer's height");
         if (columns < 0 || rows < 0 || data.size() != static_cast<std::size_t>(columns) * rows)
             throw MapError("tile layer '" + name + "': " + std::to_string(data.size()) + " tiles do not fill " +
                            std::to_string(columns) + " x " + std::to_string(rows) + " cells");
@@ -198,7 +215,7 @@ private:
         std::vector<int> tiles;
         std::vector<std::vector<bool>> solid(rows, std::vector<bool>(columns)), oneWay = solid;
         for (std::size_t i = 0; i < data.size(); ++i) {
-            const auto gid = data[i].get<std::uint32_t>();
+            const auto gid = Number<std::uint32_t>(data[i], "a tile");
             if (gid & kFlipFlags) throw MapError("tile layer '" + name + "': flipped or turned tiles are not supported");
             if (gid == 0) {
                 tiles.push_back(-1);
@@ -261,8 +278,9 @@ private:
             json node;
             if (!type.empty()) node["template"] = type;
             if (const std::string name = object.value("name", ""); !name.empty()) node["name"] = name;
-            node["position"] = {object.value("x", 0.0f) / m_pixels.first, static_cast<float>(m_rows) - object.value("y", 0.0f) / m_pixels.second};
-            if (const float turn = object.value("rotation", 0.0f); turn != 0) node["rotation"] = -turn;  // Tiled turns clockwise
+            node["position"] = {Number<float>(object.value("x", json(0)), "an object's x") / m_pixels.first,
+                                static_cast<float>(m_rows) - Number<float>(object.value("y", json(0)), "an object's y") / m_pixels.second};
+            if (const float turn = Number<float>(object.value("rotation", json(0)), "an object's rotation"); turn != 0) node["rotation"] = -turn;  // Tiled turns clockwise
             if (!object.value("visible", true)) node["active"] = false;
             ApplyProperties(object.value("properties", json::array()), node);
             children.push_back(std::move(node));

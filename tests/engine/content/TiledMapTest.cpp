@@ -149,6 +149,11 @@ TEST_F(TiledMapFile, MistakesNameTheMapAndTheProblem) {
         {[](json& m) { m["layers"][1]["properties"] = {{{"name", "colour"}, {"value", "red"}}}; },
          "property 'colour' is none of"},
         {[](json& m) { m.erase("height"); }, "not a Tiled map"},
+        // Numbers no field can hold are refused, never cast.
+        {[](json& m) { m["layers"][0]["layers"][0]["data"][0] = 1e63; }, "a tile must be a whole number that fits, not 1e+63"},
+        {[](json& m) { m["height"] = 4294967296.0; }, "the map's height must be a whole number that fits, not 4294967296.0"},
+        {[](json& m) { m["tilewidth"] = 1e300; }, "tilewidth must be a number that fits, not 1e+300"},
+        {[](json& m) { m["layers"][1]["objects"][0]["x"] = -1e40; }, "an object's x must be a number that fits, not -1e+40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
