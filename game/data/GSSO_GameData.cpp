@@ -113,7 +113,7 @@ void VisitFields(GSSO_GameData& table, Field&& field) {
     field("TreasureBoxGold", table.TreasureBoxGold);
     field("MaxEnergy", table.MaxEnergy);
     field("EnergyRechargeCount", table.EnergyRechargeCount);
-    field("EnergyRechargeMinute", table.EnergyRechargeMinute);
+    field("EnergyRechargeMinute", table.EnergyRechargeMinute, Range{1, TableFile::kWholes.max});  // divides elapsed time
     field("RequiredEnergy", table.RequiredEnergy);
     field("WatchingADEnergyCount", table.WatchingADEnergyCount);
     field("GemPirceWithBuyEnergy", table.GemPirceWithBuyEnergy);

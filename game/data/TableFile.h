@@ -36,14 +36,16 @@ struct Range {
 // Values are whole numbers, numbers, booleans, strings, [x, y, z] vectors, enumeration names,
 // lists, objects keyed by enumeration names, and records.
 //
-// Whole numbers are IDs, counts, prices, stats and levels: from 0 to kLargestWhole, so that sums
-// and percentages of them stay far from the integer limits. Other numbers (times, distances,
-// sizes) lie within kLargestNumber of 0. A record's field may name a narrower range:
+// Whole numbers are IDs, counts, prices, stats and levels: within kWholes (0 to ten million), so
+// that sums and percentages of them stay far from the integer limits. Other numbers (times,
+// distances, sizes) lie within kNumbers (a million either side of 0). A record's field may name
+// a narrower range:
 // field("healingShowProbability", table.healingShowProbability, Range{0, 100}).
 //
 // A problem never stops a load: a missing or malformed file reads as empty, and a field that
-// is missing, unknown or of the wrong type keeps its default; each is reported once with the
-// file and the field's path ("stageDataList[3].roomGroup"), and everything else still loads.
+// is missing, unknown, of the wrong type or out of its range keeps its default; each is reported
+// once with the file and the field's path ("stageDataList[3].roomGroup"), and everything else
+// still loads.
 class TableFile {
 public:
     using Json = nlohmann::ordered_json;
