@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -15,8 +16,13 @@ struct Clock {
     double unscaledTime = 0;
     double timeScale = 1;
     std::uint64_t frameCount = 0;
+    std::uint64_t fixedStepCount = 0;  // physics steps since start
+    double fixedAccumulator = 0;       // scaled time not yet stepped; under one step between frames
     bool inFixedStep = false;
     int targetFrameRate = -1;      // -1: as fast as the display allows
+
+    // How far time has run from the last physics step towards the next one, 0 to 1.
+    double fixedStepFraction() const { return std::clamp(fixedAccumulator / fixedDeltaTime, 0.0, 1.0); }
 };
 
 }  // namespace engine

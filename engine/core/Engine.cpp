@@ -106,14 +106,18 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_world.StartPending();
     m_eventSystem->Process(m_input);
 
-    m_fixedAccumulator += scaled;
+    c.fixedAccumulator += scaled;
     c.inFixedStep = true;
     c.deltaTime = Clock::fixedDeltaTime;
-    while (m_fixedAccumulator + 1e-9 >= Clock::fixedDeltaTime) {
-        m_fixedAccumulator -= Clock::fixedDeltaTime;
+    m_stepPoses.BeforeSteps();
+    while (c.fixedAccumulator + 1e-9 >= Clock::fixedDeltaTime) {
+        c.fixedAccumulator -= Clock::fixedDeltaTime;
+        ++c.fixedStepCount;
         m_world.FixedUpdate();
         m_physics.Step(static_cast<float>(Clock::fixedDeltaTime));
+        m_stepPoses.AfterStep();
     }
+    m_stepPoses.Blend(c.fixedStepFraction());
     c.inFixedStep = false;
     c.deltaTime = scaled;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
+#include "engine/core/StepPoses.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Preferences.h"
@@ -43,7 +44,8 @@ struct EngineOptions {
 //
 // One frame: input and app events (from the caller); Start of new components; the frame's
 // pointer events to the UI (presses on widgets); as many fixed
-// 0.02 s steps as are due in scaled time (none at time scale 0); Update; coroutines; LateUpdate;
+// 0.02 s steps as are due in scaled time (none at time scale 0), after which the things moved
+// in steps are placed for drawing between their last two step poses; Update; coroutines; LateUpdate;
 // destruction of what was destroyed; a requested scene load; drawing, through the render device.
 class Engine {
 public:
@@ -63,6 +65,7 @@ public:
     ComponentRegistry& registry() { return m_registry; }
     CoroutineScheduler& coroutines() { return m_coroutines; }
     World& world() { return m_world; }
+    StepPoses& stepPoses() { return m_stepPoses; }
     PhysicsWorld& physics() { return m_physics; }
     Preferences& preferences() { return m_preferences; }
     AudioDevice& audio() { return *m_audio; }
@@ -110,11 +113,11 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Canvases> m_canvases;
     std::unique_ptr<EventSystem> m_eventSystem;
+    StepPoses m_stepPoses;  // outlives the objects that add their transforms
     PhysicsWorld m_physics{m_content, m_logger};  // outlives the objects whose bodies it holds
     CoroutineScheduler m_coroutines{m_clock};
     World m_world{m_coroutines};  // declared last: its objects go first
 
-    double m_fixedAccumulator = 0;
     std::optional<std::string> m_pendingScene;
     std::string m_sceneName;
     bool m_inFrame = false;  // between the start of a frame and the end of its updates

@@ -97,4 +97,16 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, world.z - m.z};
 }
 
+Vec3 Transform::drawnPosition() const {
+    const Vec3 at = position();
+    const Vec2 offset = drawnOffset();
+    return {at.x + offset.x, at.y + offset.y, at.z};
+}
+
+Vec2 Transform::drawnOffset() const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t->m_drawnBetweenSteps) return t->m_drawnOffset;
+    return {};
+}
+
 }  // namespace engine

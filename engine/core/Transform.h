@@ -42,7 +42,13 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // Where this frame draws the object: its position, carried along with itself or the nearest
+    // parent that is drawn between physics steps (StepPoses).
+    Vec3 drawnPosition() const;
+    Vec2 drawnOffset() const;
+
 private:
+    friend class StepPoses;
     friend class World;
     struct Affine {  // x' = a x + b y + tx ; y' = c x + d y + ty
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
@@ -52,6 +58,8 @@ private:
     GameObject* m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    Vec2 m_drawnOffset;  // from where it is to where it is drawn, while drawn between steps
+    bool m_drawnBetweenSteps = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ constexpr std::pair<const char*, RigidbodyConstraints2D> kConstraintNames[] = {
     {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
     {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
     {"FreezeAll", RigidbodyConstraints2D::FreezeAll}};
+constexpr std::pair<const char*, RigidbodyInterpolation2D> kInterpolationNames[] = {
+    {"None", RigidbodyInterpolation2D::None}, {"Interpolate", RigidbodyInterpolation2D::Interpolate}};
 
 template <class T, std::size_t N>
 T ByName(const nlohmann::json& json, const std::pair<const char*, T> (&names)[N], const char* what) {
@@ -63,6 +65,10 @@ void SetVelocityIfChanged(b2Body& body, b2Vec2 velocity) {
 }  // namespace
 
 void from_json(const nlohmann::json& json, RigidbodyType2D& type) { type = ByName(json, kTypeNames, "body type"); }
+
+void from_json(const nlohmann::json& json, RigidbodyInterpolation2D& interpolation) {
+    interpolation = ByName(json, kInterpolationNames, "interpolation");
+}
 
 void from_json(const nlohmann::json& json, RigidbodyConstraints2D& constraints) {
     if (!json.is_array()) throw nlohmann::json::type_error::create(302, "constraints are a list of names", &json);
@@ -106,11 +112,23 @@ void Rigidbody2D::SetMass(float mass) {
     if (m_body) ApplySettings();
 }
 
+void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D interpolation) {
+    if (interpolation == m_interpolation) return;
+    m_interpolation = interpolation;
+    if (!isActiveAndEnabled()) return;
+    StepPoses& poses = Engine::Current().stepPoses();
+    if (interpolation == RigidbodyInterpolation2D::Interpolate)
+        poses.Add(transform());
+    else
+        poses.Remove(transform());
+}
+
 void Rigidbody2D::ReadFields(const TemplateFields& fields) {
     fields.Read("bodyType", m_bodyType);
     fields.Read("gravityScale", m_gravityScale);
     fields.Read("mass", m_mass);
     fields.Read("constraints", m_constraints);
+    fields.Read("interpolation", m_interpolation);
     m_mass = std::max(m_mass, 1e-4f);
 }
 
@@ -149,11 +167,13 @@ void Rigidbody2D::ApplySettings() {
 
 void Rigidbody2D::OnEnable() {
     Body().SetEnabled(true);
+    if (m_interpolation == RigidbodyInterpolation2D::Interpolate) Engine::Current().stepPoses().Add(transform());
     // Colliders already in place below this object now belong to this body.
     for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>()) collider->Reattach();
 }
 
 void Rigidbody2D::OnDisable() {
+    Engine::Current().stepPoses().Remove(transform());
     if (!m_body) return;
     m_body->SetEnabled(false);
     Physics().DeliverContacts();

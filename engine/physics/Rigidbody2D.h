@@ -31,8 +31,14 @@ constexpr bool Has(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
     return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) == static_cast<unsigned>(flag);
 }
 
-// Authored as "Dynamic", "Kinematic", "Static"; constraints as a list of the names above.
+// None: drawn where its last physics step left it. Interpolate: drawn between its last two
+// step poses (StepPoses), so that it moves on screen every frame: for what the eye follows.
+enum class RigidbodyInterpolation2D { None, Interpolate };
+
+// Authored as "Dynamic", "Kinematic", "Static"; constraints as a list of the names above;
+// interpolation as "None" or "Interpolate".
 void from_json(const nlohmann::json& json, RigidbodyType2D& type);
+void from_json(const nlohmann::json& json, RigidbodyInterpolation2D& interpolation);
 void from_json(const nlohmann::json& json, RigidbodyConstraints2D& constraints);
 
 // A body moved by the physics world. It carries the colliders on its object and on its
@@ -56,8 +62,10 @@ public:
     void SetConstraints(RigidbodyConstraints2D constraints);
     float mass() const { return m_mass; }
     void SetMass(float mass);
+    RigidbodyInterpolation2D interpolation() const { return m_interpolation; }
+    void SetInterpolation(RigidbodyInterpolation2D interpolation);
 
-    // bodyType, gravityScale, mass, constraints
+    // bodyType, gravityScale, mass, constraints, interpolation
     void ReadFields(const TemplateFields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +88,7 @@ private:
     float m_gravityScale = 1;
     float m_mass = 1;
     RigidbodyConstraints2D m_constraints = RigidbodyConstraints2D::None;
+    RigidbodyInterpolation2D m_interpolation = RigidbodyInterpolation2D::None;
     b2Body* m_body = nullptr;
     BodyPose m_pose;
     Vec2 m_heldPosition;  // the frozen coordinates over a step

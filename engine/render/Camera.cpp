@@ -10,7 +10,7 @@ Camera* Camera::main() { return Engine::Current().renderer().mainCamera(); }
 
 AxisMapping Camera::WorldToReference() const {
     const float pixelsPerUnit = ScreenLayout::kReferenceHeight / (2 * orthographicSize);
-    const Vec3 centre = transform().position();
+    const Vec3 centre = transform().drawnPosition();
     return {{pixelsPerUnit, -pixelsPerUnit},
             {ScreenLayout::kReferenceWidth / 2 - centre.x * pixelsPerUnit,
              ScreenLayout::kReferenceHeight / 2 + centre.y * pixelsPerUnit}};

@@ -21,7 +21,7 @@ public:
     // Null when no camera is tagged "MainCamera" and active.
     static Camera* main();
 
-    // World units to reference pixels (y down), as the camera stands now.
+    // World units to reference pixels (y down), as the camera is drawn in this frame.
     AxisMapping WorldToReference() const;
     Vec2 WorldToScreenPoint(Vec3 world, const ScreenLayout& layout) const;
     // The world point under a window pixel, at the camera's depth.

@@ -14,7 +14,8 @@ void Drawable::ReadFields(const TemplateFields& fields) {
 LocalFrame Drawable::frame() const {
     const Transform& t = transform();
     const Vec2 origin = t.TransformPoint({}).xy();
-    return {origin, t.TransformPoint({1, 0, 0}).xy() - origin, t.TransformPoint({0, 1, 0}).xy() - origin};
+    const Vec2 xAxis = t.TransformPoint({1, 0, 0}).xy() - origin, yAxis = t.TransformPoint({0, 1, 0}).xy() - origin;
+    return {origin + t.drawnOffset(), xAxis, yAxis};
 }
 
 void Drawable::OnEnable() { Engine::Current().renderer().Add(*this); }

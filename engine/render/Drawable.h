@@ -38,7 +38,8 @@ public:
     virtual void Draw(DrawList& list) const = 0;
 
     DrawKey key() const { return {DrawSpace::World, sortingLayer, sortingOrder}; }
-    // Where the transform puts the drawable's local space now.
+    // Where the transform puts the drawable's local space in this frame's picture (moved along
+    // between physics steps for a thing moved in steps).
     LocalFrame frame() const;
 
     // Reads "sortingLayer" and "sortingOrder"; a subclass reading its own fields calls this too.

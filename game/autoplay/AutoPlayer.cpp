@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Input.h"
 #include "game/character/CharacterController.h"
+#include "game/character/CharacterSnapshot.h"
 #include "game/core/Managers.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
@@ -12,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -46,16 +47,14 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
     engine.world().DontDestroyOnLoad(object);
     AutoPlayer& player = object.AddComponent<AutoPlayer>();
     player.m_episode = episode;
+    player.m_stepsSeen = engine.clock().fixedStepCount;
     player.m_stages = static_cast<int>(episodes[static_cast<std::size_t>(episode)].stageIDs.size());
     return &player;
 }
 
 void AutoPlayer::Update() {
-    const int steps = static_cast<int>(m_steps - m_stepsSeen);
-    m_stepsSeen = m_steps;
-    const engine::Clock& clock = engine::Engine::Current().clock();
-    m_accumulator = std::clamp(m_accumulator + clock.deltaTime - steps * engine::Clock::fixedDeltaTime, 0.0,
-                               engine::Clock::fixedDeltaTime);
+    const std::uint64_t stepsNow = engine::Engine::Current().clock().fixedStepCount;
+    const int steps = static_cast<int>(stepsNow - std::exchange(m_stepsSeen, stepsNow));
     if (m_result != Result::Playing) return;
 
     if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
@@ -63,8 +62,9 @@ void AutoPlayer::Update() {
     if (m_scene && hero) FollowRooms(*m_scene, *hero);
     const AbsBaseStage* room = m_room.get();
     if (room && hero && m_pilot) {
-        Judge(*room, *hero);
-        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(*hero, steps, StepNext()));
+        const CharacterSnapshot seen = hero->Snapshot();
+        Judge(*room, seen);
+        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(seen, steps, StepNext()));
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -81,11 +81,11 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_arrived = false;
     m_pilot.emplace(*room, hero);
     m_roomStart = m_lastProgress = Now();
-    m_nearest = m_pilot->Distance(hero);
+    m_nearest = m_pilot->Distance(hero.Snapshot());
 }
 
-void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterController& hero) {
-    if (hero.IsDead()) {
+void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterSnapshot& hero) {
+    if (hero.hp <= 0) {
         ReportRoom("died after");
         End(Result::Died);
         return;
@@ -117,7 +117,9 @@ void AutoPlayer::PressControl(RoomPilot::Press press) const {
 }
 
 bool AutoPlayer::StepNext() const {
-    return m_accumulator + engine::Engine::Current().clock().deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
+    // The next frame is taken to be as long as this one.
+    const engine::Clock& clock = engine::Engine::Current().clock();
+    return clock.fixedAccumulator + clock.deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
 }
 
 void AutoPlayer::Stop() {

@@ -5,6 +5,7 @@
 #include "game/autoplay/RoomPilot.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,13 @@ public:
     // Ends a run still going as stuck (the program is closing).
     void Stop();
 
-    void FixedUpdate() override { ++m_steps; }
     void Update() override;
 
 private:
     // Takes over the room the scene has put up, if it is another one.
     void FollowRooms(const GameScene& scene, const CharacterController& hero);
     // The room's outcome, once it has one.
-    void Judge(const AbsBaseStage& room, const CharacterController& hero);
+    void Judge(const AbsBaseStage& room, const CharacterSnapshot& hero);
     void PressControl(RoomPilot::Press press) const;
     // Whether the next frame runs a physics step.
     bool StepNext() const;
@@ -60,8 +60,6 @@ private:
     double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate
     float m_nearest = 0;
     bool m_arrived = false;     // at the room's arrival gate
-    long m_steps = 0;           // physics steps so far
-    long m_stepsSeen = 0;       // at the last frame
-    double m_accumulator = 0;   // game time not yet stepped, as the engine keeps it
+    std::uint64_t m_stepsSeen = 0;  // physics steps at the last frame
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
 };

@@ -6,19 +6,10 @@
 
 namespace {
 
-// The hero's body and probes (Prefabs/Game/Character.json), from its feet.
-constexpr float kHalfWidth = 0.3f;
-constexpr float kHeight = 1.3f;
+// How the physics holds a body against what it touches.
 constexpr float kSkin = 0.015f;  // a resting body stands this far off what holds it
 constexpr float kTouching = 0.02f;  // closer than this, the body is in contact
 constexpr float kReached = 0.00375f;  // a step that would end closer than this stops on contact
-constexpr float kFrontRayLength = 0.42f;
-constexpr float kFrontRayHeights[] = {0.15f, 0.65f, 1.15f};
-constexpr float kGroundHalfWidth = 0.25f;
-constexpr float kGroundHalfHeight = 0.05f;
-constexpr float kBackCentre = 0.38f;
-constexpr float kBackHalfWidth = 0.1f;
-constexpr float kBackBottom = 0.2f, kBackTop = 1.1f;
 constexpr float kSinking = 0.015f;  // feet this far below a top still stand on it
 constexpr float kThin = 0.001f;
 
@@ -27,17 +18,18 @@ int Floor(float value) { return static_cast<int>(std::floor(value)); }
 }  // namespace
 
 bool HeroModel::FrontWall(const Pose& p) const {
-    // Each ray runs from the middle of the body to `end` and hits the face of the first solid
-    // cell ahead, worked out in the same float arithmetic as the physics' ray cast, so that a
-    // ray just reaching a wall decides as the hero's does.
-    const float end = p.x + p.face * kFrontRayLength;
-    for (const float h : kFrontRayHeights) {
-        const int row = Floor(p.y + h);
-        const int first = Floor(p.x) + (p.face > 0 ? 1 : -1), last = Floor(end);
+    // Each ray runs from the probe to `end` and hits the face of the first solid cell ahead,
+    // worked out in the same float arithmetic as the physics' ray cast, so that a ray just
+    // reaching a wall decides as the hero's does.
+    const float from = p.x + p.face * m_shape.frontX, y = p.y + m_shape.frontY;
+    const float end = from + p.face * m_shape.frontLength, half = m_shape.frontSpread * 0.5f;
+    for (const float dy : {half, 0.0f, -half}) {
+        const int row = Floor(y + dy);
+        const int first = Floor(from) + (p.face > 0 ? 1 : -1), last = Floor(end);
         for (int column = first; p.face > 0 ? column <= last : column >= last; column += p.face > 0 ? 1 : -1) {
             if (!m_grid.Solid(column, row)) continue;
             const float face = static_cast<float>(p.face > 0 ? column : column + 1);
-            if ((face - p.x) / (end - p.x) <= 1.0f) return true;
+            if ((face - from) / (end - from) <= 1.0f) return true;
             break;
         }
     }
@@ -45,19 +37,22 @@ bool HeroModel::FrontWall(const Pose& p) const {
 }
 
 bool HeroModel::Ground(const Pose& p) const {
-    const float left = p.x - kGroundHalfWidth, right = p.x + kGroundHalfWidth;
-    if (m_grid.SolidIn(left, p.y - kGroundHalfHeight, right, p.y + kGroundHalfHeight)) return true;
+    const Box& box = m_shape.ground;
+    const float x = p.x + p.face * box.x, y = p.y + box.y;
+    const float left = x - box.halfWidth, right = x + box.halfWidth;
+    if (m_grid.SolidIn(left, y - box.halfHeight, right, y + box.halfHeight)) return true;
     // A one-way bridge is only its top edge.
-    const int level = Floor(p.y + kGroundHalfHeight);
-    if (static_cast<float>(level) < p.y - kGroundHalfHeight) return false;
+    const int level = Floor(y + box.halfHeight);
+    if (static_cast<float>(level) < y - box.halfHeight) return false;
     for (int column = Floor(left); static_cast<float>(column) < right; ++column)
         if (m_grid.At(column, level - 1) == RoomGrid::Cell::OneWay) return true;
     return false;
 }
 
 bool HeroModel::WallBehind(const Pose& p) const {
-    const float centre = p.x - p.face * kBackCentre;
-    return m_grid.SolidIn(centre - kBackHalfWidth, p.y + kBackBottom, centre + kBackHalfWidth, p.y + kBackTop);
+    const Box& box = m_shape.back;
+    const float x = p.x + p.face * box.x, y = p.y + box.y;
+    return m_grid.SolidIn(x - box.halfWidth, y - box.halfHeight, x + box.halfWidth, y + box.halfHeight);
 }
 
 void HeroModel::Jump(Pose& p) const {
@@ -78,17 +73,20 @@ void HeroModel::Enter(Pose& p, Mode mode) {
 
 HeroModel::Span HeroModel::Run(Pose& p) const {
     p.x += p.face * m_tuning.runSpeed * kStep;
-    const float left = p.x - kHalfWidth, right = p.x + kHalfWidth, head = p.y + kHeight;
-    if (!m_grid.SolidIn(left, p.y + kThin, right, head - kThin)) return {};
+    const float left = Left(p), right = Right(p), feet = Feet(p), head = Head(p);
+    if (!m_grid.SolidIn(left, feet + kThin, right, head - kThin)) return {};
     // Moved into solid ground, the body is pushed out the shortest way: down under a corner at
     // its head, up onto a corner at its feet (unless the step's flight takes it clear anyway),
-    // else back from the wall.
+    // else back from the wall. The span is of the origin's heights.
     const float into = p.face > 0 ? right - std::floor(right) : std::ceil(left) - left;
-    const float ceiling = std::floor(head), floor = std::ceil(p.y);
-    if (head - ceiling < into && !m_grid.SolidIn(left, p.y + kThin, right, ceiling))
-        return {floor - 1, ceiling - kHeight - kSkin / 2};  // just under the corner
-    if (floor - p.y < into && !m_grid.SolidIn(left, floor, right, head - kThin)) return {floor + kSkin, ceiling + 1};
-    p.x = p.face > 0 ? std::floor(right) - kHalfWidth - kSkin : std::ceil(left) + kHalfWidth + kSkin;
+    const float ceiling = std::floor(head), floor = std::ceil(feet);
+    if (head - ceiling < into && !m_grid.SolidIn(left, feet + kThin, right, ceiling))
+        return {floor - 1 - m_feet, ceiling - m_height - kSkin / 2 - m_feet};  // just under the corner
+    if (floor - feet < into && !m_grid.SolidIn(left, floor, right, head - kThin))
+        return {floor + kSkin - m_feet, ceiling + 1 - m_feet};
+    const float side = p.face > 0 ? std::floor(right) - m_shape.body.halfWidth - kSkin
+                                  : std::ceil(left) + m_shape.body.halfWidth + kSkin;
+    p.x = side - p.face * m_shape.body.x;
     return {};
 }
 
@@ -168,7 +166,7 @@ void HeroModel::Step(Pose& p, bool pressed) const {
 bool HeroModel::Touches(const Pose& p, int row, int open, bool floor) const {
     // Whether a body just touching a corner rests on it is a near thing for the physics too;
     // the same float sums decide it here.
-    const float left = p.x - kHalfWidth, right = p.x + kHalfWidth;
+    const float left = Left(p), right = Right(p);
     for (int column = Floor(left); static_cast<float>(column) < right; ++column) {
         if (static_cast<float>(column + 1) <= left) continue;
         const RoomGrid::Cell cell = m_grid.At(column, row);
@@ -180,30 +178,30 @@ bool HeroModel::Touches(const Pose& p, int row, int open, bool floor) const {
 
 void HeroModel::Fly(Pose& p, float gravity) const {
     p.vy -= gravity * kStep;
-    const float y = p.y + p.vy * kStep;
+    const float feet = Feet(p), to = feet + p.vy * kStep;  // where the feet go
     // A body already touching a floor or ceiling it moves towards stops on it, and so does one
     // that would reach it within this step.
     auto stops = [](float gapBefore, float gapAfter) { return gapBefore < kTouching || gapAfter < kReached; };
     if (p.vy < 0) {
         // Feet a little below a top (moved over it sideways) are lifted onto it.
-        for (int level = Floor(p.y + kSinking); static_cast<float>(level) > y - kTouching; --level) {
+        for (int level = Floor(feet + kSinking); static_cast<float>(level) > to - kTouching; --level) {
             const float floor = static_cast<float>(level);
-            if (stops(p.y - floor, y - floor) && Touches(p, level - 1, level, true)) {
-                p.y = floor + kSkin;
+            if (stops(feet - floor, to - floor) && Touches(p, level - 1, level, true)) {
+                p.y = floor + kSkin - m_feet;
                 p.vy = 0;
                 return;
             }
         }
     } else {
-        const float head = p.y + kHeight;
-        for (int level = Floor(head - kThin) + 1; static_cast<float>(level) < y + kHeight + kTouching; ++level) {
+        const float head = Head(p);
+        for (int level = Floor(head - kThin) + 1; static_cast<float>(level) < to + m_height + kTouching; ++level) {
             const float ceiling = static_cast<float>(level);
-            if (stops(ceiling - head, ceiling - y - kHeight) && Touches(p, level, level - 1, false)) {
-                p.y = ceiling - kSkin - kHeight;
+            if (stops(ceiling - head, ceiling - to - m_height) && Touches(p, level, level - 1, false)) {
+                p.y = ceiling - kSkin - m_height - m_feet;
                 p.vy = 0;
                 return;
             }
         }
     }
-    p.y = y;
+    p.y = to - m_feet;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "game/autoplay/RoomGrid.h"
 
 #include <limits>
@@ -9,7 +10,7 @@
 // body do. The automatic player tries presses on it before it makes them.
 class HeroModel {
 public:
-    static constexpr float kStep = 0.02f;  // the physics step
+    static constexpr float kStep = static_cast<float>(engine::Clock::fixedDeltaTime);  // the physics step
 
     // What the hero is doing, as far as its movement goes.
     enum class Mode : unsigned char {
@@ -21,7 +22,7 @@ public:
     };
 
     struct Pose {
-        float x = 0, y = 0;  // the feet
+        float x = 0, y = 0;  // the hero's origin, the middle of its feet
         float vy = 0;
         float face = 1;  // +1 right, -1 left
         Mode mode = Mode::Run;
@@ -30,20 +31,35 @@ public:
         bool requested = false;  // the last step asked the hero for another state
     };
 
-    // The hero's numbers (its template's); the sizes of its body and its probes are fixed here.
+    // The hero's numbers, as its template and its stats give them.
     struct Tuning {
-        float runSpeed = 4;
-        float gravity = 29.43f;  // on the body, in units per second squared
-        float slideGravity = 2.943f;  // while sliding down a wall
-        float jumpSpeed = 13;
-        float doubleJumpSpeed = 11;
-        float slideSpeed = 2;
-        float maxFallSpeed = 15;
+        float runSpeed = 0;
+        float gravity = 0;       // on the body, in units per second squared
+        float slideGravity = 0;  // while sliding down a wall
+        float jumpSpeed = 0;
+        float doubleJumpSpeed = 0;
+        float slideSpeed = 0;    // the slide is held to this speed down
+        float maxFallSpeed = 0;
     };
 
-    HeroModel(const RoomGrid& grid, Tuning tuning) : m_grid(grid), m_tuning(tuning) {}
+    // A box of the hero, facing right, from its origin.
+    struct Box {
+        float x = 0, y = 0;  // the centre: ahead of the origin and above it
+        float halfWidth = 0, halfHeight = 0;
+    };
+    // The hero's solid body and its probes, as its components place them.
+    struct Shape {
+        Box body;
+        // The three rays ahead: from the middle one, the others half the spread above and below.
+        float frontX = 0, frontY = 0, frontLength = 0, frontSpread = 0;
+        Box ground;  // the box under the feet
+        Box back;    // the box behind, for the wall slid down
+    };
+
+    HeroModel(const RoomGrid& grid, Tuning tuning, Shape shape) : m_grid(grid), m_tuning(tuning), m_shape(shape) {}
 
     const Tuning& tuning() const { return m_tuning; }
+    const Shape& shape() const { return m_shape; }
 
     // One physics step: the state's work on the probes, then the body's flight and contacts,
     // then the state asked for.
@@ -76,7 +92,15 @@ private:
     // bridge) and faces the open row next to it: a floor's top or a ceiling's underside.
     bool Touches(const Pose& pose, int row, int open, bool floor) const;
     static void Enter(Pose& pose, Mode mode);
+    // The body's sides, its feet and its head.
+    float Left(const Pose& pose) const { return pose.x + pose.face * m_shape.body.x - m_shape.body.halfWidth; }
+    float Right(const Pose& pose) const { return pose.x + pose.face * m_shape.body.x + m_shape.body.halfWidth; }
+    float Feet(const Pose& pose) const { return pose.y + m_feet; }
+    float Head(const Pose& pose) const { return Feet(pose) + m_height; }
 
     const RoomGrid& m_grid;
     Tuning m_tuning;
+    Shape m_shape;
+    float m_feet = m_shape.body.y - m_shape.body.halfHeight;  // from the origin
+    float m_height = 2 * m_shape.body.halfHeight;
 };

@@ -1,9 +1,11 @@
 #include "game/autoplay/RoomPilot.h"
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/character/CharacterController.h"
+#include "game/character/CharacterRaycastSystem.h"
+#include "game/character/CharacterSnapshot.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
@@ -25,50 +27,80 @@ engine::Vec3 GateFoot(const AbsBaseStage& room) { return room.ArrivalGate()->tra
 RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
     : m_grid(RoomGrid::Of(room.gameObject())),
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
-      m_model(m_grid, TuningOf(hero)),
+      m_model(ModelOf(m_grid, hero)),
       m_planner(m_model, m_path),
       m_monsters(engine::LayerMask::GetMask({"Monster"})) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
-    HeroModel::Tuning tuning;
     const float gravity = -engine::PhysicsWorld::gravity;
-    if (const engine::Rigidbody2D* body = hero.Rigidbody()) tuning.gravity = gravity * body->gravityScale();
-    tuning.slideGravity = gravity * hero.SlipGravityScale();
-    tuning.runSpeed = hero.moveSpeed;
-    tuning.jumpSpeed = hero.JumpPowerOnce();
-    tuning.doubleJumpSpeed = hero.JumpPowerDouble();
-    return tuning;
+    const engine::Rigidbody2D* body = hero.Rigidbody();
+    return {.runSpeed = hero.moveSpeed,
+            .gravity = body ? gravity * body->gravityScale() : 0,
+            .slideGravity = gravity * hero.SlipGravityScale(),
+            .jumpSpeed = hero.JumpPowerOnce() * hero.JumpDirection().y,
+            .doubleJumpSpeed = hero.JumpPowerDouble() * hero.JumpDirection().y,
+            .slideSpeed = -hero.SlipVelocity(),
+            .maxFallSpeed = hero.MaxFallSpeed()};
 }
 
-std::optional<HeroModel::Pose> RoomPilot::PoseOf(const CharacterController& hero) {
+HeroModel::Shape RoomPilot::ShapeOf(const CharacterController& hero) {
+    // Where things stand from the hero's origin, turned to face right.
+    const engine::Vec3 origin = hero.transform().position();
+    const float face = hero.LookDirection().x;
+    const auto ahead = [&](engine::Vec3 at) { return engine::Vec2{(at.x - origin.x) * face, at.y - origin.y}; };
+    const auto box = [&](engine::Vec3 centre, engine::Vec2 size) {
+        const engine::Vec2 at = ahead(centre);
+        return HeroModel::Box{at.x, at.y, size.x * 0.5f, size.y * 0.5f};
+    };
+    HeroModel::Shape shape;
+    if (const auto* body = hero.GetComponent<engine::BoxCollider2D>()) {  // the solid body, on the hero's root
+        // From its own numbers, so that feet authored at the origin are there to the last bit.
+        const engine::Vec3 scale = hero.transform().lossyScale();
+        const engine::Vec2 size{body->size().x * std::abs(scale.x), body->size().y * scale.y};
+        shape.body = {body->offset().x * std::abs(scale.x), body->offset().y * scale.y, size.x * 0.5f, size.y * 0.5f};
+    }
+    if (const CharacterRaycastSystem* probes = hero.RaycastSystem()) {
+        using EnumTypes::RayDirection;
+        const CharacterRaycastSystem::Probe front = probes->ProbeOf(RayDirection::Front);
+        const engine::Vec2 from = ahead(front.origin);
+        shape.frontX = from.x;
+        shape.frontY = from.y;
+        shape.frontLength = front.size.x;
+        shape.frontSpread = front.size.y;
+        const CharacterRaycastSystem::Probe ground = probes->ProbeOf(RayDirection::Down);
+        shape.ground = box(ground.origin, ground.size);
+        const CharacterRaycastSystem::Probe back = probes->ProbeOf(RayDirection::Back);
+        shape.back = box(back.origin, back.size);
+    }
+    return shape;
+}
+
+std::optional<HeroModel::Pose> RoomPilot::PoseOf(const CharacterSnapshot& hero) {
     using Mode = HeroModel::Mode;
     HeroModel::Pose pose;
-    const engine::Vec3 at = hero.transform().position();
-    pose.x = at.x;
-    pose.y = at.y;
-    pose.vy = hero.GetVelocity().y;
-    pose.face = hero.LookDirection().x;
-    pose.jumps = static_cast<unsigned char>(hero.JumpCount());
+    pose.x = hero.position.x;
+    pose.y = hero.position.y;
+    pose.vy = hero.velocity.y;
+    pose.face = hero.facing;
+    pose.jumps = static_cast<unsigned char>(hero.jumpCount);
     // The state asked for is the one the next step works in; one not entered yet still has its
     // entry to make.
-    const IState* now = hero.StateMachine->CurrentState;
-    const auto in = [&](MovementStates key) { return now == hero.StateObject(key); };
-    switch (hero.CurrentMovementState()) {
+    const auto in = [&](MovementStates key) { return hero.state == key; };
+    switch (hero.requested) {
         case MovementStates::Moveing:
             pose.mode = Mode::Run;
             pose.requested = !in(MovementStates::Moveing);
             break;
         case MovementStates::Jumping: {
-            if (hero.m_IsStateReady) return std::nullopt;
+            if (hero.jumpPending) return std::nullopt;
             pose.mode = Mode::Jump;
             // The apex is marked by the first step that starts falling.
-            const engine::Rigidbody2D* body = hero.Rigidbody();
-            const float gravity = body ? -engine::PhysicsWorld::gravity * body->gravityScale() : 0;
+            const float gravity = -engine::PhysicsWorld::gravity * hero.gravityScale;
             pose.apex = pose.vy + gravity * HeroModel::kStep < -1e-4f;
             break;
         }
         case MovementStates::Falling: {
-            const MovementStates before = hero.PrevState();
+            const MovementStates before = hero.previousRequest;
             const bool straightDown = before == MovementStates::WallSliping || before == MovementStates::Falling;
             pose.mode = straightDown ? Mode::Drop : Mode::Fall;
             pose.requested = !in(MovementStates::Falling);
@@ -104,12 +136,12 @@ bool RoomPilot::MonsterAhead(const HeroModel::Pose& pose) const {
     return engine::Physics2D::OverlapBox({pose.x + pose.face, pose.y + 0.75f}, {2, 1.3f}, 0, m_monsters, found) > 0;
 }
 
-RoomPilot::Press RoomPilot::Decide(const CharacterController& hero, int steps, bool stepNext) {
+RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, bool stepNext) {
     m_done += steps;
     m_patience = std::max(0, m_patience - 1);
     if (std::exchange(m_pressed, false)) {
         // A jump still on its way to the hero reaches it with the next frame.
-        m_pressesAtOnce = !(hero.CurrentMovementState() == MovementStates::Jumping && hero.m_IsStateReady);
+        m_pressesAtOnce = !(hero.requested == MovementStates::Jumping && hero.jumpPending);
         if (!m_pressesAtOnce) return Press::None;
     }
     const std::optional<HeroModel::Pose> pose = PoseOf(hero);
@@ -134,7 +166,6 @@ RoomPilot::Press RoomPilot::Decide(const CharacterController& hero, int steps, b
     return Press::Jump;
 }
 
-float RoomPilot::Distance(const CharacterController& hero) const {
-    const engine::Vec3 at = hero.transform().position();
-    return m_path.Distance(at.x, at.y);
+float RoomPilot::Distance(const CharacterSnapshot& hero) const {
+    return m_path.Distance(hero.position.x, hero.position.y);
 }

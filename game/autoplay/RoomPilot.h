@@ -10,6 +10,7 @@
 
 class AbsBaseStage;
 class CharacterController;
+struct CharacterSnapshot;
 
 // The automatic player's hands in one room. Once a frame it reads the hero's pose and keeps to
 // a plan of jump presses that takes the hero to the arrival gate, planning anew whenever the
@@ -25,15 +26,19 @@ public:
 
     // The button for this frame, `steps` physics steps after the last one; `stepNext`: the
     // next frame runs a physics step.
-    Press Decide(const CharacterController& hero, int steps, bool stepNext);
+    Press Decide(const CharacterSnapshot& hero, int steps, bool stepNext);
     // How far the hero has still to go to the gate, along the path.
-    float Distance(const CharacterController& hero) const;
+    float Distance(const CharacterSnapshot& hero) const;
 
     // The hero's pose, while its movement is in the player's hands (not passing a gate, not
     // striking, not with a jump on its way).
-    static std::optional<HeroModel::Pose> PoseOf(const CharacterController& hero);
-    // The hero's numbers, as the model takes them.
+    static std::optional<HeroModel::Pose> PoseOf(const CharacterSnapshot& hero);
+    // The hero's numbers and its shape, read from its components, as the model takes them.
     static HeroModel::Tuning TuningOf(const CharacterController& hero);
+    static HeroModel::Shape ShapeOf(const CharacterController& hero);
+    static HeroModel ModelOf(const RoomGrid& grid, const CharacterController& hero) {
+        return {grid, TuningOf(hero), ShapeOf(hero)};
+    }
 
 private:
     const JumpPlanner::Step& At(int step) const { return m_plan.steps[static_cast<std::size_t>(step)]; }

@@ -1,6 +1,7 @@
 #include "game/camera/MainCameraController.h"
 
 #include "engine/content/TemplateFields.h"
+#include "engine/core/Engine.h"
 #include "engine/render/JsonEnum.h"
 #include "game/camera/CameraShake.h"
 #include "game/character/CharacterController.h"
@@ -37,6 +38,10 @@ ICameraBoundary* MainCameraController::SetUpBoundary() {
                             minCameraBoundary, maxCameraBoundary);
     return strategy->second.get();
 }
+
+void MainCameraController::OnEnable() { engine::Engine::Current().stepPoses().Add(transform()); }
+
+void MainCameraController::OnDisable() { engine::Engine::Current().stepPoses().Remove(transform()); }
 
 void MainCameraController::FixedUpdate() {
     if (ICameraBoundary* boundary = SetUpBoundary()) boundary->Move();

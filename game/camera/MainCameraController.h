@@ -13,6 +13,8 @@ class CameraShake;
 
 // The game camera: each physics step it moves toward the hero with one of three follow
 // strategies - free, held inside the room's limits, or stopped by walls next to the hero.
+// Moved in steps like the hero, it is drawn like the hero between its last two step poses, so
+// the view follows the hero as drawn and the hero stands steady on screen.
 class MainCameraController final : public engine::Component {
 public:
     enum class CameraBoundaryType { None = 0, Rectangle = 1, Tile = 2 };
@@ -25,6 +27,8 @@ public:
     // The limits of the room just built; they apply from the next step.
     void SetBoundary(engine::Vec3 min, engine::Vec3 max);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     // Fields: "CameraShake" and "player" (references), "_boundaryType" ("None", "Rectangle",
     // "Tile"), "smoothing", "minCameraBoundary", "maxCameraBoundary", "layerMask",

@@ -33,7 +33,8 @@ void ParallaxBackground::Awake() {
 
 void ParallaxBackground::LateUpdate() {
     if (!cameraTransform) return;
-    const engine::Vec3 camera = cameraTransform->position();
+    // Where the camera is drawn: the background stays put on screen between physics steps.
+    const engine::Vec3 camera = cameraTransform->drawnPosition();
     m_distanceX = camera.x - cameraStartPosition.x;
     m_distanceY = camera.y - cameraStartPosition.y;
     transform().SetPosition({camera.x, StartY, 0});

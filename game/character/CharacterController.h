@@ -28,6 +28,7 @@ class SkeletonAnimation;
 }  // namespace engine
 class BasicAttackFX;
 class Character;
+struct CharacterSnapshot;
 class CharacterRaycastSystem;
 class CharacterSpineCollision;
 class CharacterStat;
@@ -172,6 +173,10 @@ public:
     float JumpPowerOnce() const { return _JumpPowerOnce; }
     float JumpPowerDouble() const { return _JumpPowerDouble; }
     float SlipGravityScale() const { return _SlipGravityScale; }
+    float SlipVelocity() const { return _SlipVelocity; }
+    float MaxFallSpeed() const { return _maxFallSpeed; }
+    // What a planner may know of the hero now (game/character/CharacterSnapshot.cpp).
+    CharacterSnapshot Snapshot() const;
     engine::Animator* Animator() const;
     engine::Rigidbody2D* Rigidbody() const;
     CharacterStat* GetCharacterStat() const { return m_CharacterStat.get(); }

@@ -83,6 +83,15 @@ void CharacterRaycastSystem::ReadFields(const engine::TemplateFields& fields) {
     fields.Read("_downRayBoxSize", _downRayBoxSize);
 }
 
+CharacterRaycastSystem::Probe CharacterRaycastSystem::ProbeOf(RayDirection rayDirection) const {
+    switch (rayDirection) {
+        case RayDirection::Front: return {Origin(_frontRayTransform), _frontRaySize};
+        case RayDirection::Down: return {Origin(_downRayTransform), _downRayBoxSize};
+        case RayDirection::Back: return {Origin(_backRayTransform), _backRayBoxSize};
+    }
+    return {};
+}
+
 engine::Vec2 CharacterRaycastSystem::Face() {
     _dirVec = {transform().localScale.x > 0 ? 1.0f : -1.0f, 0, 0};
     return _dirVec.xy();

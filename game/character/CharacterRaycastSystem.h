@@ -32,6 +32,12 @@ public:
     // A switched-off probe sees nothing and casts nothing.
     void SetIgnoreRay(bool ignore, EnumTypes::RayDirection rayDirection);
 
+    struct Probe {
+        engine::Vec3 origin;  // where it casts from now
+        engine::Vec2 size;    // for the front rays: their length and their vertical spread
+    };
+    Probe ProbeOf(EnumTypes::RayDirection rayDirection) const;
+
     // _frontRayTransform, _downRayTransform, _backRayTransform (references; a missing one is
     // reported), _layerMask, _frontRaySize, _backRayBoxSize, _downRayBoxSize
     void ReadFields(const engine::TemplateFields& fields) override;

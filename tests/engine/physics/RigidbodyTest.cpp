@@ -109,3 +109,36 @@ TEST_F(PhysicsBodies, ABodyFollowsItsTransformWhenGameCodeMovesItAndKeepsItsVelo
     ASSERT_EQ(engine::Physics2D::Raycast({50.2f, 0}, {0, 1}, 20, engine::LayerMask::Everything(), hit), 1);
     EXPECT_NEAR(hit[0].distance, 9.5f, 1e-3);
 }
+
+TEST_F(PhysicsBodies, AnInterpolatedBodyIsDrawnBetweenItsLastTwoStepsAndJumpsWhereItIsPut) {
+    auto& body = *Box("Runner", {.body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
+    auto& plain =
+        *Box("Plain", {.position = {0, 5}, .body = RigidbodyType2D::Dynamic}).GetComponent<engine::Rigidbody2D>();
+    body.SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    engine::Transform& badge = Create("Badge", &body.gameObject()).transform;
+    badge.localPosition = {0, 1, 0};
+    body.SetVelocity({3, 0});
+    plain.SetVelocity({3, 0});
+    Step(2);
+    const auto drawnX = [](const engine::Transform& t) { return t.drawnPosition().x; };
+    // The picture runs up to one step behind: a frame right on a step shows the step before.
+    EXPECT_NEAR(drawnX(body.transform()), 0.06f, 1e-5);
+    engine().RunFrame(0.01);  // half a step on: no step, yet the picture moves on by half a step
+    EXPECT_NEAR(body.transform().position().x, 0.12f, 1e-5);
+    EXPECT_NEAR(drawnX(body.transform()), 0.09f, 1e-5);
+    EXPECT_NEAR(drawnX(badge), 0.09f, 1e-5);  // its children with it
+    EXPECT_NEAR(drawnX(plain.transform()), 0.12f, 1e-5);  // not interpolated: where its last step left it
+    engine().RunFrame(0.01);
+    EXPECT_NEAR(drawnX(body.transform()), 0.12f, 1e-5);
+
+    MoveTo(body.gameObject(), 20, 0);  // put elsewhere by game code: drawn there, without a slide
+    engine().RunFrame(0.01);
+    EXPECT_NEAR(drawnX(body.transform()), 20, 1e-5);
+    engine().RunFrame(0.01);
+    EXPECT_NEAR(drawnX(body.transform()), 20, 1e-5);
+    engine().RunFrame(0.01);
+    EXPECT_NEAR(drawnX(body.transform()), 20.03f, 1e-4);
+
+    body.gameObject().SetActive(false);
+    EXPECT_EQ(body.transform().drawnPosition(), body.transform().position());
+}

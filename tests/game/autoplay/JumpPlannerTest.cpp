@@ -5,6 +5,7 @@
 #include "game/autoplay/JumpPlanner.h"
 #include "game/autoplay/RoomGrid.h"
 #include "game/autoplay/RoomPilot.h"
+#include "game/character/CharacterSnapshot.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ protected:
         TablesOfOneRoom(game(), roomID);
         StartIn("GameScene");
         std::optional<HeroModel::Pose> pose;
-        for (int frame = 0; frame < 600 && !(pose = RoomPilot::PoseOf(hero())); ++frame) RunFrame();
+        for (int frame = 0; frame < 600 && !(pose = RoomPilot::PoseOf(hero().Snapshot())); ++frame) RunFrame();
         EXPECT_TRUE(pose);
         return pose.value_or(HeroModel::Pose{});
     }
@@ -27,9 +28,9 @@ protected:
     // What the planner makes of the room the hero stands in, from `start`, for a gate `rise`
     // cells above the arrival gate (out of reach when high enough).
     struct Planning {
-        Planning(const engine::GameObject& room, HeroModel::Tuning tuning, engine::Vec3 gate, float rise,
+        Planning(const engine::GameObject& room, const CharacterController& hero, engine::Vec3 gate, float rise,
                  const HeroModel::Pose& start)
-            : grid(RoomGrid::Of(room)), model(grid, tuning), path(grid, gate.x, gate.y + rise) {
+            : grid(RoomGrid::Of(room)), model(RoomPilot::ModelOf(grid, hero)), path(grid, gate.x, gate.y + rise) {
             JumpPlanner(model, path).Find(start, true, plan);
         }
         RoomGrid grid;
@@ -38,7 +39,7 @@ protected:
         JumpPlanner::Plan plan;
     };
     Planning Plan(const HeroModel::Pose& start, float rise = 0) {
-        return {scene().CurrentStage()->gameObject(), RoomPilot::TuningOf(hero()), Gate(), rise, start};
+        return {scene().CurrentStage()->gameObject(), hero(), Gate(), rise, start};
     }
     static int Presses(const JumpPlanner::Plan& plan) {
         return static_cast<int>(std::ranges::count_if(plan.steps, &JumpPlanner::Step::press));

@@ -2,12 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "game/character/CharacterController.h"
+#include "game/camera/ParallaxBackground.h"
 #include "game/core/Log.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +68,34 @@ TEST_F(GameSceneRunTest, TheCameraFollowsTheHeroInsideTheRoomsLimits) {
     // A smoothed follow trails a running hero by a little over half a unit.
     EXPECT_NEAR(camera.x, std::clamp(at.x, room.minCameraBoundary.x, room.maxCameraBoundary.x), 0.8f);
     EXPECT_NEAR(camera.y, std::clamp(at.y, room.minCameraBoundary.y, room.maxCameraBoundary.y), 0.8f);
+}
+
+// Physics steps come at 50 a second and frames at 60: drawn where its last step left it, a
+// running hero would stand still in every sixth frame. It is drawn between its last two steps,
+// and so is the camera that follows it.
+TEST_F(GameSceneRunTest, ARunningHeroMovesInEveryFrameAndSmoothlyOnScreen) {
+    for (int frame = 0; frame < 600 && !In(CharacterStates::MovementStates::Moveing); ++frame) RunFrame();
+    RunFrames(6);  // under way
+    const engine::Transform& camera = engine::Camera::main()->transform();
+    const engine::Transform& background = world().FindObjectOfType<ParallaxBackground>()->transform();
+    const auto drawnX = [&] { return hero().transform().drawnPosition().x; };
+    const auto onScreenX = [&] { return drawnX() - camera.drawnPosition().x; };
+    float x = drawnX(), screen = onScreenX(), screenStep = 0;
+    int frames = 0, still = 0, jerks = 0, backgroundAside = 0;
+    for (; frames < 240; ++frames) {
+        RunFrame();
+        if (!In(CharacterStates::MovementStates::Moveing)) break;
+        still += drawnX() == x;
+        // The camera eases after the hero: on screen the hero drifts evenly, never by fits and starts.
+        const float step = onScreenX() - screen;
+        jerks += frames > 0 && std::abs(step - screenStep) > 0.01f;
+        backgroundAside += background.drawnPosition().x != camera.drawnPosition().x;  // it hangs behind the view
+        x = drawnX(), screen = onScreenX(), screenStep = step;
+    }
+    EXPECT_GT(frames, 180);
+    EXPECT_EQ(still, 0) << "of " << frames << " frames";
+    EXPECT_EQ(jerks, 0) << "of " << frames << " frames";
+    EXPECT_EQ(backgroundAside, 0) << "of " << frames << " frames";
 }
 
 TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFewTimesARun) {
