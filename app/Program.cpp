@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/MixerAudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/GameTypes.h"
 
 #include <SDL.h>
 
@@ -196,6 +196,11 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
     }
 }
 
+bool FolderOfFileExists(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    return folder.empty() || std::filesystem::is_directory(folder);
+}
+
 void RunHeadless(engine::Engine& engine, const ProgramOptions& options) {
     for (long long frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
@@ -210,7 +215,11 @@ int RunProgram(const ProgramOptions& options) {
         std::filesystem::path(options.contentDirectory.empty() ? GATEBOUND_CONTENT_DIR : options.contentDirectory);
     if (!std::filesystem::is_directory(content)) {
         std::fprintf(stderr, "gatebound: no content folder at %s (use --content DIR)\n", content.c_str());
-        return 1;
+        return 2;
+    }
+    if (!options.screenshot.empty() && !FolderOfFileExists(options.screenshot)) {
+        std::fprintf(stderr, "gatebound: --screenshot %s: no such folder\n", options.screenshot.c_str());
+        return 2;
     }
     const std::filesystem::path data =
         options.dataDirectory.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(options.dataDirectory);
@@ -218,7 +227,7 @@ int RunProgram(const ProgramOptions& options) {
     std::filesystem::create_directories(data, error);
     if (error) {
         std::fprintf(stderr, "gatebound: cannot use the data folder %s: %s\n", data.c_str(), error.message().c_str());
-        return 1;
+        return 2;
     }
 
     Window window;
@@ -232,6 +241,8 @@ int RunProgram(const ProgramOptions& options) {
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.serviceOverrides = options.services;
+    engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
         std::string problem;
         engineOptions.audio = engine::MixerAudioDevice::Open(problem);
@@ -247,7 +258,7 @@ int RunProgram(const ProgramOptions& options) {
     engine::Engine engine(std::move(engineOptions));
     if (!options.logFile.empty() && !engine.logger().OpenFile(options.logFile)) {
         std::fprintf(stderr, "gatebound: cannot write the log file %s\n", options.logFile.c_str());
-        return 1;
+        return 2;
     }
     RegisterGameTypes(engine);
     AutoPlayer* player = nullptr;
@@ -259,7 +270,11 @@ int RunProgram(const ProgramOptions& options) {
             return 2;
         }
     }
-    if (!engine.LoadSceneNow(options.scene)) return 1;
+    if (!engine.LoadSceneNow(options.scene)) {
+        std::fprintf(stderr, "gatebound: --scene %s: no such scene in %s\n", options.scene.c_str(),
+                     (content / "Scenes").c_str());
+        return 2;
+    }
 
     if (headless)
         RunHeadless(engine, options);

@@ -17,6 +17,7 @@ struct ProgramOptions {
     bool autoplay = false;            // the automatic player plays a run
     int episode = 0;                  // the episode it plays
     bool reportFirstFrame = false;    // print how long after the start the first frame was presented
+    std::string services;             // a file of service settings laid over the authored ones
 };
 
 // Runs the game; returns the process exit code (1 as well when the automatic player's run

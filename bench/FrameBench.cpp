@@ -1,6 +1,6 @@
 // Cost of one headless frame of the game as it stands, with the real content.
-#include "engine/core/Engine.h"
-#include "game/core/GameTypes.h"
+#include "engine/Engine.h"
+#include "game/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 

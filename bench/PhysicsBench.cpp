@@ -1,7 +1,7 @@
 // One physics step of a room-sized world: through the engine's physics layer (transform
 // sync, frozen axes, resting snap, write-back, contact messages) and, for comparison, the
 // same world built and stepped with Box2D alone. The difference is the layer's cost.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -1,7 +1,7 @@
 // Cost of one software-rendered frame, at a small and a large phone's resolution: of a busy
 // scene (a tile layer, a scrolling background, some dozens of sprites, half of them mirrored,
 // damage numbers and two particle bursts), and of the practice room as the game draws it.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -10,7 +10,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // seven buttons with labels, two cooldown dials, a popup above): headless, with a tap on a
 // button each frame through the event system; and the UI's share of a drawn frame (layout,
 // labels and the draw list, without the device's rasterising).
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "fuzz/FuzzInput.h"
 
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <memory>
 

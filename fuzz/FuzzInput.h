@@ -3,7 +3,7 @@
 // Ground shared by the fuzz targets: the input as a file where the reader under test takes a
 // file, and a headless engine over the game's own content for readers that log through it.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // a fixed seed, a temporary content folder to write fixtures into, a temporary data folder,
 // captured log lines, and a component that writes down every message it receives.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,10 @@
 // Exit status: 0 when the content is sound, 1 when it has problems, 2 for a bad command line
 // (or when the check cannot run at all).
 
-#include "engine/core/Engine.h"
-#include "game/core/GameTypes.h"
+#include "engine/Engine.h"
+#include "engine/platform/CommandLine.h"
+#include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
-
-#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,14 +46,7 @@ int main(int argc, char** argv) {
     std::string content = GATEBOUND_CONTENT_DIR;
     CLI::App app{"Checks the game's content: every table reference, every room and every episode's runs"};
     app.add_option("--content", content, "Folder of the game's content")->check(CLI::ExistingDirectory);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
-    }
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
 
     const ScratchFolder data;
     if (data.path().empty()) {

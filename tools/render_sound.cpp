@@ -2,10 +2,13 @@
 // loudness, so that authors can hear a recipe and keep the clips matched.
 //
 //   render_sound <content folder> <output folder> [clip name...]   (all of Sound/ by default)
+//
+// A bad argument or a folder that cannot be used ends it with a message and exit code 2.
 
 #include "engine/audio/AudioClips.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Logger.h"
+#include "engine/platform/CommandLine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +22,7 @@
 
 namespace {
 
-void WriteWav(const std::filesystem::path& file, const engine::AudioClip& clip) {
+bool WriteWav(const std::filesystem::path& file, const engine::AudioClip& clip) {
     const auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
     };
@@ -31,6 +34,8 @@ void WriteWav(const std::filesystem::path& file, const engine::AudioClip& clip) 
     put(out, engine::AudioClip::kRate * kFrameBytes, 4), put(out, kFrameBytes, 2), put(out, 16, 2);
     out.write("data", 4), put(out, dataBytes, 4);
     for (std::int16_t sample : clip.samples()) put(out, static_cast<std::uint16_t>(sample), 2);
+    out.close();
+    return !out.fail();
 }
 
 double Decibels(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768); }
@@ -51,17 +56,38 @@ double LoudestWindow(const std::vector<std::int16_t>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    std::string content, output;
+    std::vector<std::string> names;
+    CLI::App app{"Renders the game's sound recipes to WAV files and prints their length, peak and loudness"};
+    // Checked after parsing, so that a flag it does not know is what a refusal names first.
+    app.add_option("content", content, "Folder of the game's content");
+    app.add_option("output", output, "Folder the WAV files are written to (made if missing)");
+    app.add_option("clips", names, "Clip names (default: every recipe under Sound/)");
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
+    if (output.empty()) {
         std::fprintf(stderr, "usage: render_sound <content folder> <output folder> [clip name...]\n");
         return 2;
     }
-    const std::filesystem::path content = argv[1], output = argv[2];
-    std::vector<std::string> names(argv + 3, argv + argc);
+    const std::filesystem::path sounds = std::filesystem::path(content) / "Sound";
+    if (!std::filesystem::is_directory(sounds)) {
+        std::fprintf(stderr, "render_sound: %s is not a content folder (it has no Sound folder)\n", content.c_str());
+        return 2;
+    }
+    std::error_code error;
     if (names.empty())
-        for (const auto& entry : std::filesystem::directory_iterator(content / "Sound"))
+        for (const auto& entry : std::filesystem::directory_iterator(sounds, error))
             if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    if (error) {
+        std::fprintf(stderr, "render_sound: cannot list %s: %s\n", sounds.c_str(), error.message().c_str());
+        return 2;
+    }
     std::sort(names.begin(), names.end());
-    std::filesystem::create_directories(output);
+    std::filesystem::create_directories(output, error);
+    if (error) {
+        std::fprintf(stderr, "render_sound: cannot make the output folder %s: %s\n", output.c_str(),
+                     error.message().c_str());
+        return 2;
+    }
 
     engine::Logger log;
     engine::ContentStore store(content, log);
@@ -87,7 +113,11 @@ int main(int argc, char** argv) {
         const int seam = std::max(std::abs(s[0] - s[s.size() - 2]), std::abs(s[1] - s[s.size() - 1]));
         std::printf("%-28s %8.3f %8.1f %8.1f %8.1f %9d\n", name.c_str(), clip->length(), Decibels(peak),
                     Decibels(std::sqrt(energy / static_cast<double>(s.size()))), Decibels(LoudestWindow(s)), seam);
-        WriteWav(output / (name + ".wav"), *clip);
+        const std::filesystem::path wav = std::filesystem::path(output) / (name + ".wav");
+        if (!WriteWav(wav, *clip)) {
+            std::fprintf(stderr, "render_sound: cannot write %s\n", wav.c_str());
+            ++failures;
+        }
     }
     std::printf("rendered %zu clips in %.3f s\n", names.size() - static_cast<std::size_t>(failures), renderSeconds);
     return failures ? 1 : 0;

@@ -1,10 +1,10 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/Engine.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/core/StringHash.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

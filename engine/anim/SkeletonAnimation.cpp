@@ -1,8 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include "engine/Engine.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {

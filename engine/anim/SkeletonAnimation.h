@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/anim/Playhead.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Drawable.h"

@@ -1,7 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include "engine/anim/AuthoredJson.h"
-#include "engine/anim/Triangulate.h"
+#include "engine/geometry/Triangulate.h"
 
 #include <algorithm>
 #include <cmath>

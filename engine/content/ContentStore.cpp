@@ -27,14 +27,19 @@ std::optional<std::filesystem::path> ContentStore::Find(std::string_view resourc
 
 std::shared_ptr<const Template> ContentStore::LoadTemplate(std::string_view resourcePath) {
     if (auto it = m_templates.find(resourcePath); it != m_templates.end()) return it->second;
-    const auto file = Find(resourcePath, {".json", ".tmj"});
+    const auto file = Find(resourcePath, {".json", ".tmj", ".tmx"});
     if (!file) return nullptr;
     auto parsed = std::make_shared<Template>();
     parsed->resourcePath = std::string(resourcePath);
     parsed->file = *file;
-    if (file->extension() == ".tmj") {
-        parsed->json = TiledMap::ToTemplate(*file, m_root, m_log);  // reports its own problems
-        if (parsed->json.is_null()) parsed = nullptr;
+    if (file->extension() != ".json") {
+        std::string problem;
+        if (auto map = TiledMap::ToTemplate(*file, m_root, problem)) {
+            parsed->json = std::move(*map);
+        } else {
+            m_log.Error(problem);
+            parsed = nullptr;
+        }
     } else {
         std::string problem;
         const auto text = ReadContentFile(*file, problem);

@@ -35,7 +35,7 @@ public:
     std::optional<std::filesystem::path> Find(std::string_view resourcePath,
                                               std::initializer_list<std::string_view> extensions) const;
 
-    // A template is a .json file, or a Tiled map (.tmj) read as one (see TiledMap).
+    // A template is a .json file, or a Tiled map (.tmj or .tmx) read as one (see TiledMap).
     // Null when there is no such file. A file that is not valid JSON is reported once,
     // naming the file and the problem, and also gives null. Parsed files are kept.
     std::shared_ptr<const Template> LoadTemplate(std::string_view resourcePath);

@@ -1,7 +1,7 @@
 #include "engine/content/Instantiate.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateBuild.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/content/TemplateBuild.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/JsonMath.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,21 @@
 #include "engine/content/TiledMap.h"
 
-#include "engine/content/ContentFile.h"
-#include "engine/core/Logger.h"
+#include "engine/content/TiledXml.h"
+#include "engine/render/ImageFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,11 +32,40 @@ struct MapError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-json ReadJson(const fs::path& file) {
-    std::string problem;
-    const auto text = ReadContentFile(file, problem);
-    if (!text) throw MapError(file.string() + ": " + problem);
-    json parsed = json::parse(*text, nullptr, false);
+// Bounds far above any room of the game, checked before memory is spent on what a file
+// claims to hold.
+constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+constexpr int kMaxSide = 4096;  // tiles along either side of the map
+constexpr long long kMaxCells = 1 << 20;  // tiles of the map
+constexpr int kMaxLayers = 256;
+constexpr int kMaxNesting = 16;  // groups within groups
+constexpr int kMaxObjects = 1 << 14;
+constexpr std::size_t kMaxTilesets = 64;
+constexpr int kMaxTileCount = 1 << 16;  // tiles of one tileset
+
+void Bound(long long value, long long most, const std::string& what) {
+    if (value > most) throw MapError(what + " (" + std::to_string(value) + ") exceeds " + std::to_string(most));
+}
+
+// A map, tileset or object template in Tiled's JSON form, or in its XML form (.tmx, .tsx, .tx)
+// read into the JSON form.
+json ReadTiledFile(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(file, error);
+    if (error) throw MapError("cannot read " + file.string());
+    Bound(static_cast<long long>(bytes), kMaxFileBytes, file.string() + ": its size in bytes");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw MapError("cannot read " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string ext = file.extension().string();
+    if (ext == ".tmx" || ext == ".tsx" || ext == ".tx") {
+        std::string problem;
+        auto converted = TiledXml::ToJson(text.str(), problem);
+        if (!converted) throw MapError(file.string() + ": " + problem);
+        return std::move(*converted);
+    }
+    json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) throw MapError(file.string() + ": not a JSON object");
     return parsed;
 }
@@ -51,13 +85,16 @@ T Number(const json& value, std::string_view what) {
     return value.get<T>();
 }
 
+constexpr float kRadians = std::numbers::pi_v<float> / 180;  // per degree
+
 // Tiled keeps the flip flags of a placed tile in the top bits of its number.
 constexpr std::uint32_t kFlipFlags = 0xF0000000u;
 
 struct Tileset {
+    std::string name;
     int firstGid = 0;
-    int count = 0;
-    std::string image;  // resource path
+    int count = 0;  // the ids it covers
+    std::string image;  // resource path; empty for a collection of images (the objects' pictures)
     int tileWidth = 0;
     int tileHeight = 0;
     std::set<int> solid;  // local tile numbers
@@ -141,15 +178,24 @@ public:
     MapReader(fs::path file, fs::path contentRoot) : m_file(std::move(file)), m_root(std::move(contentRoot)) {}
 
     json Read() {
-        const json map = ReadJson(m_file);
+        const json map = ReadTiledFile(m_file);
         if (map.value("orientation", "") != "orthogonal") throw MapError("only orthogonal maps are supported");
         if (map.value("infinite", false)) throw MapError("infinite maps are not supported: give the map a fixed size");
-        m_rows = Number<int>(map.at("height"), "the map's height");
-        m_pixels = {Number<float>(map.at("tilewidth"), "tilewidth"), Number<float>(map.at("tileheight"), "tileheight")};
-        for (const json& entry : map.value("tilesets", json::array())) m_tilesets.push_back(LoadTileset(entry));
+        const int columns = Number<int>(map.at("width"), "width");
+        m_rows = Number<int>(map.at("height"), "height");
+        if (columns < 1 || m_rows < 1) throw MapError("the map has no tiles (" + std::to_string(columns) + " x " +
+                                                      std::to_string(m_rows) + ")");
+        Bound(std::max(columns, m_rows), kMaxSide, "the map's side in tiles");
+        Bound(static_cast<long long>(columns) * m_rows, kMaxCells, "the map's tiles");
+        m_pixels = {Number<float>(map.at("tilewidth"), "tilewidth"),
+                    Number<float>(map.at("tileheight"), "tileheight")};
+        if (m_pixels.first <= 0 || m_pixels.second <= 0) throw MapError("the map's tiles have no size in pixels");
+        const json tilesets = map.value("tilesets", json::array());
+        Bound(static_cast<long long>(tilesets.size()), kMaxTilesets, "the number of tilesets");
+        for (const json& entry : tilesets) m_tilesets.push_back(LoadTileset(entry));
         json root = {{"name", m_file.stem().string()}};
         ApplyProperties(map.value("properties", json::array()), root);
-        root["children"] = Layers(map.value("layers", json::array()));
+        root["children"] = Layers(map.value("layers", json::array()), 0, 1);
         return root;
     }
 
@@ -159,55 +205,112 @@ private:
         tileset.firstGid = Number<int>(entry.at("firstgid"), "firstgid");
         fs::path base = m_file.parent_path();
         json data = entry;
+        std::string where = "tileset '" + entry.value("name", "") + "'";
         if (entry.contains("source")) {
             const fs::path source = (base / entry.at("source").get<std::string>()).lexically_normal();
             if (!fs::is_regular_file(source)) throw MapError("unknown tileset " + source.string());
-            data = ReadJson(source);
+            data = ReadTiledFile(source);
             base = source.parent_path();
+            where = "tileset " + source.string();
         }
-        tileset.count = Number<int>(data.at("tilecount"), "tilecount");
-        tileset.tileWidth = Number<int>(data.at("tilewidth"), "a tileset's tilewidth");
-        tileset.tileHeight = Number<int>(data.at("tileheight"), "a tileset's tileheight");
-        const fs::path image = (base / data.at("image").get<std::string>()).lexically_normal();
-        const fs::path relative = image.lexically_relative(m_root);
-        if (relative.empty() || *relative.begin() == "..")
-            throw MapError("tileset image " + image.string() + " lies outside the content folder");
-        tileset.image = fs::path(relative).replace_extension().generic_string();
+        tileset.name = data.value("name", "");
+        const int count = Number<int>(data.at("tilecount"), "tilecount");
+        Bound(count, kMaxTileCount, where + ": its tilecount");
+        tileset.count = count;
         for (const json& tile : data.value("tiles", json::array())) {
+            const int id = Number<int>(tile.at("id"), "id");
+            if (id < 0 || id >= kMaxTileCount) throw MapError(where + ": tile id " + std::to_string(id) + " is out of range");
+            tileset.count = std::max(tileset.count, id + 1);  // a collection's ids may have gaps
             const json properties = tile.value("properties", json::array());
-            const int id = Number<int>(tile.at("id"), "a tile's id");
             if (Flag(properties, "solid")) tileset.solid.insert(id);
             if (Flag(properties, "oneway")) tileset.oneWay.insert(id);
         }
+        if (!data.contains("image")) return tileset;  // a collection of images, one per tile
+        tileset.tileWidth = Number<int>(data.at("tilewidth"), "tilewidth");
+        tileset.tileHeight = Number<int>(data.at("tileheight"), "tileheight");
+        const fs::path image = (base / data.at("image").get<std::string>()).lexically_normal();
+        const fs::path relative = image.lexically_relative(m_root);
+        if (relative.empty() || *relative.begin() == "..")
+            throw MapError(where + ": its image " + image.string() + " lies outside the content folder");
+        tileset.image = fs::path(relative).replace_extension().generic_string();
+        CheckTileCount(data, image, count, where);
         return tileset;
     }
 
-    json Layers(const json& layers) {
+    // Tiled saves a tileset whose image it could not show with only the tiles that carry
+    // properties, so a count that disagrees with the image is told apart from a map that
+    // uses a tile the tileset lacks.
+    void CheckTileCount(const json& data, const fs::path& image, int count, const std::string& where) const {
+        std::string problem;
+        const auto size = ImageFileSize(image, problem);
+        if (!size) throw MapError(where + ": its image " + problem);
+        const int margin = Number<int>(data.value("margin", json(0)), "margin");
+        const int spacing = Number<int>(data.value("spacing", json(0)), "spacing");
+        const int width = Number<int>(data.at("tilewidth"), "tilewidth");
+        const int height = Number<int>(data.at("tileheight"), "tileheight");
+        if (width < 1 || height < 1) throw MapError(where + ": its tiles have no size in pixels");
+        const int columns = (size->first - 2 * margin + spacing) / (width + spacing);
+        const int rows = (size->second - 2 * margin + spacing) / (height + spacing);
+        if (columns * rows == count) return;
+        throw MapError(where + ": its tilecount is " + std::to_string(count) + " but its image " +
+                       image.filename().string() + " (" + std::to_string(size->first) + " x " +
+                       std::to_string(size->second) + " pixels) holds " + std::to_string(columns * rows) +
+                       " tiles of " + std::to_string(width) + " x " + std::to_string(height) +
+                       (count < columns * rows ? "; it was saved by a Tiled that could not show the image: "
+                                                 "set the tilecount back to " + std::to_string(columns * rows)
+                                               : ""));
+    }
+
+    // The layers as objects; `nesting` groups hold them, whose opacities multiply to `opacity`.
+    json Layers(const json& layers, int nesting, float opacity) {
+        Bound(nesting, kMaxNesting, "the nesting of groups");
         json children = json::array();
         for (const json& layer : layers) {
+            Bound(++m_layers, kMaxLayers, "the number of layers");
             const std::string type = layer.at("type").get<std::string>();
-            json node = {{"name", layer.value("name", "")}};
-            if (!layer.value("visible", true)) node["active"] = false;
+            const std::string name = layer.value("name", "");
+            const std::string where = "layer '" + name + "'";
+            const bool visible = layer.value("visible", true);
+            if (Number<float>(layer.value("parallaxx", json(1)), "parallaxx") != 1 ||
+                Number<float>(layer.value("parallaxy", json(1)), "parallaxy") != 1)
+                throw MapError(where + ": its parallax factor is not carried into the game; set it to 1");
+            if (layer.contains("tintcolor"))
+                throw MapError(where + ": its tint colour is not carried into the game; remove it");
+            if (type == "imagelayer") {
+                if (visible)
+                    throw MapError(where + " is an image layer, which the game does not draw (a room's backdrop "
+                                           "comes from its episode); hide it or remove it");
+                continue;  // a hidden picture for the author to trace
+            }
+            json node = {{"name", name}};
+            if (!visible) node["active"] = false;
+            // Tiled's offsets are in pixels, y down; a tile layer's grid hangs from the map's top.
+            const float x = Number<float>(layer.value("offsetx", json(0)), "offsetx") / m_pixels.first;
+            const float y = -Number<float>(layer.value("offsety", json(0)), "offsety") / m_pixels.second;
+            node["position"] = {x, type == "tilelayer" ? y + static_cast<float>(m_rows) : y};
             ApplyProperties(layer.value("properties", json::array()), node);
+            const float alpha = opacity * Number<float>(layer.value("opacity", json(1)), "opacity");
             if (type == "group")
-                node["children"] = Layers(layer.value("layers", json::array()));
+                node["children"] = Layers(layer.value("layers", json::array()), nesting + 1, alpha);
             else if (type == "tilelayer")
-                TileLayer(layer, node);
-            else if (type == "objectgroup")
-                node["children"] = Objects(layer.value("objects", json::array()));
-            else
-                continue;  // image layers: nothing to build
+                TileLayer(layer, node, alpha);
+            else if (type == "objectgroup") {
+                if (alpha < 1) throw MapError(where + ": the game draws objects opaque; set the opacity to 1");
+                node["children"] = Objects(layer.value("objects", json::array()), name);
+            } else
+                throw MapError(where + " is of an unknown type '" + type + "'");
             children.push_back(std::move(node));
         }
         return children;
     }
 
-    void TileLayer(const json& layer, json& node) {
+    void TileLayer(const json& layer, json& node, float opacity) {
         const std::string name = node["name"];
         const json& data = layer.at("data");
         if (!data.is_array()) throw MapError("tile layer '" + name + "': save tile layers as CSV, not compressed");
-        const int columns = Number<int>(layer.at("width"), "a layer's width"),
-                  rows = Number<int>(layer.at("height"), "a layer's height");
+        const int columns = Number<int>(layer.at("width"), "width"), rows = Number<int>(layer.at("height"), "height");
+        Bound(std::max(columns, rows), kMaxSide, "tile layer '" + name + "': its side in tiles");
+        Bound(static_cast<long long>(columns) * rows, kMaxCells, "tile layer '" + name + "': its tiles");
         if (columns < 0 || rows < 0 || data.size() != static_cast<std::size_t>(columns) * rows)
             throw MapError("tile layer '" + name + "': " + std::to_string(data.size()) + " tiles do not fill " +
                            std::to_string(columns) + " x " + std::to_string(rows) + " cells");
@@ -222,6 +325,9 @@ private:
                 continue;
             }
             const Tileset& owner = TilesetOf(static_cast<int>(gid), name);
+            if (owner.image.empty())
+                throw MapError("tile layer '" + name + "' holds pictures of the image collection '" + owner.name +
+                               "'; place those as objects");
             if (tileset && tileset != &owner)
                 throw MapError("tile layer '" + name + "' mixes tiles of two tilesets; use one per layer");
             tileset = &owner;
@@ -231,8 +337,6 @@ private:
             solid[r][c] = owner.solid.contains(local);
             oneWay[r][c] = !solid[r][c] && owner.oneWay.contains(local);
         }
-        // The grid hangs down from the layer's top-left corner, the map's top.
-        node["position"] = {0, m_rows};
         json renderer = {{"type", "TileLayerRenderer"}, {"cellSize", {1, 1}}, {"sortingOrder", m_tileLayers++},
                          {"columns", columns},         {"rows", rows},       {"tiles", tiles}};
         if (tileset) {  // an empty layer still has its renderer, for a room to find
@@ -240,6 +344,7 @@ private:
             renderer["tileWidth"] = tileset->tileWidth;
             renderer["tileHeight"] = tileset->tileHeight;
         }
+        if (opacity < 1) renderer["color"] = {1, 1, 1, opacity};
         node["components"] = json::array({std::move(renderer)});
         json colliders = json::array();
         for (const auto& loop : Outlines(solid))
@@ -270,19 +375,57 @@ private:
         throw MapError("tile layer '" + layer + "': tile " + std::to_string(gid) + " belongs to no tileset");
     }
 
-    json Objects(const json& objects) {
+    json Objects(const json& objects, const std::string& layer) {
         json children = json::array();
         for (const json& placed : objects) {
+            Bound(++m_objects, kMaxObjects, "the number of objects");
             const json object = WithTemplate(placed);
             const std::string type = object.value("class", object.value("type", ""));
+            const std::string name = object.value("name", "");
+            const std::string where = "object '" + (name.empty() ? "#" + std::to_string(Number<int>(object.value("id", json(0)), "id")) : name) +
+                                      "' in layer '" + layer + "'";
+            for (const auto& [shape, called] : {std::pair{"ellipse", "an ellipse"}, std::pair{"polygon", "a polygon"},
+                                                std::pair{"polyline", "a polyline"}, std::pair{"text", "a text"}})
+                if (object.contains(shape))
+                    throw MapError(where + " is " + called +
+                                   ": a room holds points, tile objects (from the object templates) and rectangles");
             json node;
             if (!type.empty()) node["template"] = type;
-            if (const std::string name = object.value("name", ""); !name.empty()) node["name"] = name;
-            node["position"] = {Number<float>(object.value("x", json(0)), "an object's x") / m_pixels.first,
-                                static_cast<float>(m_rows) - Number<float>(object.value("y", json(0)), "an object's y") / m_pixels.second};
-            if (const float turn = Number<float>(object.value("rotation", json(0)), "an object's rotation"); turn != 0) node["rotation"] = -turn;  // Tiled turns clockwise
+            if (!name.empty()) node["name"] = name;
+            const float width = Number<float>(object.value("width", json(0)), "width");
+            const float height = Number<float>(object.value("height", json(0)), "height");
+            const bool tile = object.contains("gid");
+            const bool area = !tile && !object.value("point", false) && (width > 0 || height > 0);
+            if (tile) {
+                if (Number<std::uint32_t>(object.at("gid"), "gid") & kFlipFlags)
+                    throw MapError(where + " is flipped, which the game does not draw; unflip it (the direction an "
+                                           "object faces is one of its properties)");
+                if (placed.contains("template") && (placed.contains("width") || placed.contains("height")))
+                    throw MapError(where + " is resized, but the game draws it at its own size; "
+                                           "right-click it and choose Reset Tile Size");
+            }
+            // Where the object stands: a point at itself, a picture at the middle of its bottom
+            // edge (Tiled holds it by the bottom-left corner), a rectangle at its middle; Tiled
+            // turns objects clockwise about the point it holds them by.
+            const float holdX = tile || area ? width / 2 : 0, holdY = area ? height / 2 : 0;
+            const float turn = Number<float>(object.value("rotation", json(0)), "rotation");
+            const float c = std::cos(turn * kRadians), s = std::sin(turn * kRadians);
+            const float x = Number<float>(object.value("x", json(0)), "x") + holdX * c - holdY * s;
+            const float y = Number<float>(object.value("y", json(0)), "y") + holdX * s + holdY * c;
+            node["position"] = {x / m_pixels.first, static_cast<float>(m_rows) - y / m_pixels.second};
+            if (turn != 0) node["rotation"] = -turn;
             if (!object.value("visible", true)) node["active"] = false;
             ApplyProperties(object.value("properties", json::array()), node);
+            if (area) {
+                // An area: the box collider of the template it places takes the rectangle's size.
+                if (type.empty())
+                    throw MapError(where + " is a rectangle but places no template (it has no class), so its "
+                                           "area has no use; give it the class of an area or make it a point");
+                json& collider = node["fields"]["BoxCollider2D"];
+                if (collider.contains("size"))
+                    throw MapError(where + " sets \"BoxCollider2D.size\", but a rectangle's size is its own");
+                collider["size"] = {width / m_pixels.first, height / m_pixels.second};
+            }
             children.push_back(std::move(node));
         }
         return children;
@@ -292,9 +435,7 @@ private:
     // one's own entries over it (its properties one by one).
     json WithTemplate(const json& placed) {
         if (!placed.contains("template")) return placed;
-        const fs::path file = (m_file.parent_path() / placed.at("template").get<std::string>()).lexically_normal();
-        if (!fs::is_regular_file(file)) throw MapError("unknown object template " + file.string());
-        json object = ReadJson(file).at("object");
+        json object = TemplateObject(placed.at("template").get<std::string>());
         json properties = object.value("properties", json::array());
         for (const json& own : placed.value("properties", json::array())) {
             auto same = std::find_if(properties.begin(), properties.end(),
@@ -307,6 +448,15 @@ private:
         for (const auto& [key, value] : placed.items()) object[key] = value;
         object["properties"] = std::move(properties);
         return object;
+    }
+
+    // The object of an object template, read once however often it is placed.
+    const json& TemplateObject(const std::string& reference) {
+        const fs::path file = (m_file.parent_path() / reference).lexically_normal();
+        auto it = m_templates.find(file);
+        if (it != m_templates.end()) return it->second;
+        if (!fs::is_regular_file(file)) throw MapError("unknown object template " + file.string());
+        return m_templates.emplace(file, ReadTiledFile(file).at("object")).first->second;
     }
 
     static void ApplyProperties(const json& properties, json& node) {
@@ -330,22 +480,25 @@ private:
     int m_rows = 0;
     std::pair<float, float> m_pixels;  // of a tile
     std::vector<Tileset> m_tilesets;
+    std::map<fs::path, json> m_templates;
     int m_tileLayers = 0;
+    int m_layers = 0;
+    int m_objects = 0;
 };
 
 }  // namespace
 
-json TiledMap::ToTemplate(const fs::path& file, const fs::path& contentRoot, Logger& log) {
+std::optional<json> TiledMap::ToTemplate(const fs::path& file, const fs::path& contentRoot, std::string& problem) {
     try {
         return MapReader(file, contentRoot).Read();
     } catch (const MapError& e) {
-        log.Error(file.string() + ": " + e.what());
+        problem = file.string() + ": " + e.what();
     } catch (const json::exception& e) {
         std::string_view what = e.what();  // "[json.exception.type_error.302] type must be ..."
         if (const auto bracket = what.find("] "); bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
-        log.Error(file.string() + ": not a Tiled map: " + std::string(what));
+        problem = file.string() + ": not a Tiled map: " + std::string(what);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/CoroutineScheduler.h"
-#include "engine/core/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Logger.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_gameObject->transform; }
+Transform& Component::transform() { return m_gameObject->transform; }
+const Transform& Component::transform() const { return m_gameObject->transform; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
@@ -38,16 +41,16 @@ void Component::Refresh() {
 }
 
 CoroutineId Component::StartCoroutine(Coroutine routine) {
-    Engine& engine = Engine::Current();
+    CoreServices& engine = CoreServices::Current();
     if (!m_gameObject->activeInHierarchy()) {
-        engine.logger().Error("coroutine not started: object '" + m_gameObject->name + "' is inactive");
+        engine.logger.Error("coroutine not started: object '" + m_gameObject->name + "' is inactive");
         return 0;
     }
-    return engine.coroutines().Start(*this, std::move(routine));
+    return engine.coroutines.Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { Engine::Current().coroutines().Stop(id); }
+void Component::StopCoroutine(CoroutineId id) { CoreServices::Current().coroutines.Stop(id); }
 
-void Component::StopAllCoroutines() { Engine::Current().coroutines().StopAll(*this); }
+void Component::StopAllCoroutines() { CoreServices::Current().coroutines.StopAll(*this); }
 
 }  // namespace engine

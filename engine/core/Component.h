@@ -25,8 +25,11 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject& gameObject() const { return *m_gameObject; }
-    Transform& transform() const;
+    // A const component hands out its object and transform for reading only.
+    GameObject& gameObject() { return *m_gameObject; }
+    const GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform();
+    const Transform& transform() const;
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);

@@ -1,11 +1,12 @@
 #include "engine/core/Coroutine.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/CoreServices.h"
 
 namespace engine {
 
 namespace {
-const Clock& Now() { return Engine::Current().clock(); }
+const Clock& Now() { return CoreServices::Current().clock; }
 }  // namespace
 
 detail::WaitAwaiter NextFrame::operator co_await() const {

@@ -1,9 +1,9 @@
 #include "engine/core/Input.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/CoreServices.h"
 
 namespace engine {
 
-bool Input::GetKeyDown(Key key) { return Engine::Current().input().Down(key); }
+bool Input::GetKeyDown(Key key) { return CoreServices::Current().input.Down(key); }
 
 }  // namespace engine

@@ -19,6 +19,13 @@ void Logger::Write(std::string_view line) {
 
 void Logger::Error(std::string_view text) { Write("<color=red>" + std::string(text) + "</color>"); }
 
+void Logger::Alert(std::string_view line) {
+    Write(line);
+    if (m_terminal) return;
+    const std::string shown = ToTerminal(line);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
 bool Logger::OpenFile(const std::string& path) {
     m_file.open(path, std::ios::out | std::ios::trunc);
     return m_file.is_open();

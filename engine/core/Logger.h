@@ -14,6 +14,9 @@ public:
     void Write(std::string_view line);
     // A problem of the engine or of the content, shown in red.
     void Error(std::string_view text);
+    // A line the person at the terminal must see even while it shows no log (a save that
+    // failed): written as by Write, and then to the error stream if the terminal is off.
+    void Alert(std::string_view line);
 
     void SetTerminal(bool on) { m_terminal = on; }
     bool OpenFile(const std::string& path);

@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/CoreServices.h"
 
 namespace engine {
 
@@ -15,6 +15,6 @@ float Random::Range(float min, float max) {
     return min + (max - min) * unit;
 }
 
-Random& Random::Get() { return Engine::Current().random(); }
+Random& Random::Get() { return CoreServices::Current().random; }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/CoreServices.h"
 
 namespace engine {
 
 namespace {
-Clock& Now() { return Engine::Current().clock(); }
+Clock& Now() { return CoreServices::Current().clock; }
 }  // namespace
 
 float Time::deltaTime() { return static_cast<float>(Now().deltaTime); }

@@ -113,23 +113,32 @@ void World::Destroy(Component& component) {
     list.erase(it);
 }
 
-GameObject* World::Find(std::string_view name) const {
+GameObject* World::Find(std::string_view name) {
     for (const auto& o : m_objects)
         if (o->IsAlive() && o->name == name) return o.get();
     return nullptr;
 }
 
-GameObject* World::FindWithTag(std::string_view tag) const {
+const GameObject* World::Find(std::string_view name) const { return const_cast<World&>(*this).Find(name); }
+
+GameObject* World::FindWithTag(std::string_view tag) {
     for (const auto& o : m_objects)
         if (o->IsAlive() && o->tag == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+const GameObject* World::FindWithTag(std::string_view tag) const { return const_cast<World&>(*this).FindWithTag(tag); }
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (const auto& o : m_objects)
         if (o->IsAlive() && o->tag == tag && o->activeInHierarchy()) found.push_back(o.get());
     return found;
+}
+
+std::vector<const GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    const std::vector<GameObject*> found = const_cast<World&>(*this).FindGameObjectsWithTag(tag);
+    return {found.begin(), found.end()};
 }
 
 template <class F>

@@ -31,11 +31,17 @@ public:
 
     // Lookups never return destroyed objects. By name they include inactive objects; by tag
     // and by type only active ones unless asked.
-    GameObject* Find(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // A const world hands out what it finds for reading only.
+    GameObject* Find(std::string_view name);
+    const GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag);
+    const GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    std::vector<const GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
+    T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    const T* FindObjectOfType(bool includeInactive = false) const;
 
     const std::vector<GameObject*>& roots() const { return m_roots; }
     int RootIndex(const GameObject& object) const;
@@ -81,10 +87,15 @@ private:
 };
 
 template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+T* World::FindObjectOfType(bool includeInactive) {
     for (GameObject* root : m_roots)
         if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
+}
+
+template <class T>
+const T* World::FindObjectOfType(bool includeInactive) const {
+    return const_cast<World&>(*this).FindObjectOfType<T>(includeInactive);
 }
 
 template <class F>

@@ -1,7 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
+#include "engine/geometry/Triangulate.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -54,38 +55,31 @@ bool IsConvex(std::span<const Vec2> points) {
     return true;
 }
 
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+// Corners on a straight edge add nothing to a polygon's shape.
+void DropFlatCorners(std::vector<Vec2>& points) {
+    for (std::size_t i = 0; points.size() > 3 && i < points.size();) {
+        const std::size_t n = points.size();
+        const Vec2 a = points[(i + n - 1) % n], b = points[i], c = points[(i + 1) % n];
+        if (Cross(b - a, c - b) == 0)
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 // Box2D takes convex polygons of at most 8 corners: the outline itself when it is one,
-// otherwise the triangles of an ear-clipping pass.
+// otherwise its triangles (none when the outline crosses itself).
 std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> points) {
     if (points.size() < 3) return {};
     if (SignedArea(points) < 0) std::reverse(points.begin(), points.end());
     if (points.size() <= b2_maxPolygonVertices && IsConvex(points)) return {points};
+    DropFlatCorners(points);
+    const std::vector<std::uint32_t> corners = Triangulate(points);
     std::vector<std::vector<Vec2>> triangles;
-    while (points.size() > 3) {
-        const std::size_t n = points.size();
-        std::size_t ear = n;
-        bool flat = false;
-        for (std::size_t i = 0; i < n && ear == n; ++i) {
-            const Vec2 a = points[(i + n - 1) % n], b = points[i], c = points[(i + 1) % n];
-            const float turn = Cross(b - a, c - b);
-            if (turn == 0) {  // a corner on a straight edge: drop it
-                ear = i;
-                flat = true;
-            } else if (turn > 0 && std::none_of(points.begin(), points.end(), [&](Vec2 p) {
-                           return p != a && p != b && p != c && InTriangle(p, a, b, c);
-                       })) {
-                ear = i;
-            }
-        }
-        if (ear == n) break;  // not a simple polygon: keep what was found
-        if (!flat) triangles.push_back({points[(ear + n - 1) % n], points[ear], points[(ear + 1) % n]});
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(ear));
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        std::vector<Vec2> triangle{points[corners[i]], points[corners[i + 1]], points[corners[i + 2]]};
+        if (SignedArea(triangle) > 0) triangles.push_back(std::move(triangle));
     }
-    if (points.size() == 3 && SignedArea(points) > 0) triangles.push_back(std::move(points));
     return triangles;
 }
 

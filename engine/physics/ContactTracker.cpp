@@ -41,9 +41,9 @@ float Edge(const b2Fixture& fixture, int32 child, bool top) {
 // Calls `message` on each live component of the collider's object and, when it is another
 // one, of its rigidbody's object.
 template <class Message>
-void Notify(const Collider2D& receiver, Message message) {
+void Notify(Collider2D& receiver, Message message) {
     GameObject* objects[] = {&receiver.gameObject(), nullptr};
-    if (const Rigidbody2D* body = receiver.attachedRigidbody(); body && &body->gameObject() != objects[0])
+    if (Rigidbody2D* body = receiver.attachedRigidbody(); body && &body->gameObject() != objects[0])
         objects[1] = &body->gameObject();
     for (GameObject* object : objects) {
         if (!object) continue;

@@ -1,6 +1,6 @@
 #include "engine/physics/LayerMask.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/platform/Preferences.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Logger.h"
 #include "engine/platform/JsonFile.h"
 
@@ -12,7 +12,8 @@ Preferences::Preferences(std::filesystem::path file, Logger& log) : m_file(std::
         m_values = std::move(read.value);
     } else if (read.status == JsonFile::ReadStatus::Unreadable) {
         const auto moved = JsonFile::SetAside(m_file);
-        m_log.Error(m_file.string() + ": not a JSON object; kept as " + moved.string() + ", starting empty");
+        m_log.Error(m_file.string() + ": " + read.problem + "; " +
+                    (moved.empty() ? "it could not be moved aside" : "kept as " + moved.string()) + ", starting empty");
     }
 }
 
@@ -20,7 +21,7 @@ bool Preferences::HasKey(std::string_view key) const { return m_values.contains(
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto it = m_values.find(key);
-    return it != m_values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    return it != m_values.end() ? JsonFile::IntOf(*it).value_or(fallback) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -37,8 +38,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteKey(std::string_view key) { m_values.erase(std::string(key)); }
 
 void Preferences::Save() {
-    const std::string problem = JsonFile::WriteAtomic(m_file, m_values.dump(), false);
-    if (!problem.empty()) m_log.Error("preferences not saved: " + problem);
+    std::string problem;
+    if (!JsonFile::WriteAtomic(m_file, m_values.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                               false, problem))
+        m_log.Error("preferences not saved: " + problem);
 }
 
 Preferences& Preferences::Get() { return Engine::Current().preferences(); }

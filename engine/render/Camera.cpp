@@ -1,7 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -29,6 +30,15 @@ WorldRect Camera::view() const {
     const AxisMapping toReference = WorldToReference();
     const Vec2 topLeft = toReference.Invert({0, 0});
     const Vec2 bottomRight = toReference.Invert({ScreenLayout::kReferenceWidth, ScreenLayout::kReferenceHeight});
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+WorldRect Camera::windowView() const {
+    const RenderDevice& device = Engine::Current().renderDevice();
+    const ScreenLayout layout(device.width(), device.height());
+    const Vec3 topLeft = ScreenToWorldPoint({0, 0}, layout);
+    const Vec3 bottomRight = ScreenToWorldPoint(
+        {static_cast<float>(layout.screenWidth()), static_cast<float>(layout.screenHeight())}, layout);
     return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 

@@ -28,6 +28,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec2 screen, const ScreenLayout& layout) const;
     // The part of the world the camera shows.
     WorldRect view() const;
+    // The part of the world behind the whole window of the engine's render device: the view,
+    // and beyond it the bars of a window of another shape.
+    WorldRect windowView() const;
 
     void ReadFields(const TemplateFields& fields) override;
     void OnEnable() override;

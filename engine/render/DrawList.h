@@ -23,6 +23,10 @@ struct DrawKey {
     int sortingOrder = 0;
 };
 
+// World items in sorting layers below 0 are the backdrop (sky, distant hills): in a window of
+// another shape than the view, they alone go on into the bars beside it.
+constexpr bool IsBackdrop(const DrawKey& key) { return key.space == DrawSpace::World && key.sortingLayer < 0; }
+
 // A corner of a triangle. `uv` is in the texture's [0, 1] square with v = 0 at its top row
 // (ignored for solid shapes); the colour tints the texture (or is the fill of a solid shape).
 struct DrawVertex {

@@ -26,8 +26,9 @@ public:
     // The picture's size in pixels (the window's drawable size, or the image's).
     virtual int width() const = 0;
     virtual int height() const = 0;
-    // Draws one frame: the window black, the view filled with its background, then the
-    // sorted items clipped to the view; then shows it.
+    // Draws one frame: the view filled with its background, then the sorted items clipped to
+    // the view; then shows it. Bars beside the view show the background and the backdrop (see
+    // IsBackdrop), dimmed.
     virtual void DrawFrame(const DrawList& sortedItems, const FrameView& view) = 0;
 };
 

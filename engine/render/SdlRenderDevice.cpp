@@ -17,6 +17,8 @@ SDL_Surface* NewFrame(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
+constexpr float kBarDimming = 0.45f;  // how dark the bars beside the view are made
+
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
@@ -88,18 +90,17 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
     const Vec2 size = view.layout.viewSize();
     const SDL_Rect clip{static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
                         static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    const bool bars = clip.x > 0 || clip.y > 0 || clip.w < width() || clip.h < height();
     const Color& bg = view.background;
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    // Black bars beside the view, when it does not fill the picture; then the view's background
-    // (each fill of the whole picture costs as much as a large image).
-    if (clip.x > 0 || clip.y > 0 || clip.w < width() || clip.h < height()) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-    }
     SDL_SetRenderDrawColor(m_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // the last frame's shapes may have left it blending
-    SDL_RenderFillRect(m_renderer, &clip);
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    // The background fills the bars too, when the view does not fill the picture (each fill of
+    // the whole picture costs as much as a large image).
+    if (bars)
+        SDL_RenderClear(m_renderer);
+    else
+        SDL_RenderFillRect(m_renderer, &clip);
 
     const auto& items = sortedItems.items();
     const auto& vertices = sortedItems.vertices();
@@ -121,7 +122,15 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         m_opaque[k] = opaque;
     }
     ++m_frameNumber;
-    for (std::size_t k = 0; k < items.size(); ++k)
+    std::size_t k = 0;
+    if (bars && view.hasCamera) {
+        // The backdrop goes on into the bars, dimmed there; everything else keeps to the view.
+        for (; k < items.size() && IsBackdrop(items[k].key); ++k) DrawTriangles(items[k], m_opaque[k], indices);
+        Flush();
+        DimAround(clip);
+    }
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    for (; k < items.size(); ++k)
         if (items[k].key.space == DrawSpace::Screen || view.hasCamera) DrawTriangles(items[k], m_opaque[k], indices);
     Flush();
     if (m_windowed) {
@@ -129,6 +138,18 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         SDL_RenderPresent(m_renderer);
     }
     m_drawn = true;
+}
+
+void SdlRenderDevice::DimAround(const SDL_Rect& view) {
+    const int w = width(), h = height();
+    const SDL_Rect bars[] = {{0, 0, view.x, h},
+                             {view.x + view.w, 0, w - view.x - view.w, h},
+                             {view.x, 0, view.w, view.y},
+                             {view.x, view.y + view.h, view.w, h - view.y - view.h}};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, Channel(kBarDimming));
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m_renderer, &bar);
 }
 
 void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices) {

@@ -45,6 +45,8 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed);
     SdlDeviceTexture* DeviceCopy(const Texture& texture);
     void DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices);
+    // Darkens the picture outside the view: the bars the backdrop fills.
+    void DimAround(const SDL_Rect& view);
     // Two triangles a, b, c and a, c, d: a rectangle on whole pixels, copied one to one when
     // the texture has a copy for the way it is drawn.
     void DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque, const std::array<SDL_Vertex, 4>& corners);

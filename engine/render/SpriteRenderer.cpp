@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/JsonEnum.h"
 #include "engine/render/Sprites.h"
 

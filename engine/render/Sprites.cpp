@@ -1,135 +1,19 @@
 #include "engine/render/Sprites.h"
 
-#include "engine/content/ContentFile.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/JsonMath.h"
 #include "engine/content/TemplateFields.h"
 #include "engine/core/Logger.h"
-#include "engine/render/SurfaceTexture.h"
-
-#include <SDL_image.h>
-#include <librsvg/rsvg.h>
+#include "engine/render/ImageFile.h"
 
 #include <cmath>
 #include <optional>
-#include <sstream>
-#include <utility>
 
 namespace engine {
 
 namespace {
 
 constexpr int kPlaceholderSize = 64;
-// The widest and tallest image drawn, in pixels: four times a phone screen's long side.
-constexpr double kMaxImageSide = 8192;
-constexpr std::uint32_t kMagenta = 0xFFFF00FF;
-
-// Cairo's pixels have their colour multiplied by alpha; ours are straight.
-std::uint32_t Unpremultiply(std::uint32_t pixel) {
-    const std::uint32_t a = pixel >> 24;
-    if (a == 0 || a == 255) return a == 0 ? 0 : pixel;
-    auto channel = [&](int shift) {
-        const std::uint32_t c = (pixel >> shift) & 0xFF;
-        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
-    };
-    return (a << 24) | channel(16) | channel(8) | channel(0);
-}
-
-// Draws an SVG document into width x height pixels, the document's own size being w x h.
-// Null (with cairo's or librsvg's reason) when it cannot be drawn.
-std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w, double h, int width, int height,
-                                                   std::string& problem) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cairo = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, w, h};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
-    cairo_destroy(cairo);
-    std::optional<std::vector<std::uint32_t>> pixels;
-    if (drawn) {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        pixels.emplace(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) (*pixels)[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
-        }
-    } else {
-        problem = error ? error->message : "cannot draw it";
-        if (error) g_error_free(error);
-    }
-    cairo_surface_destroy(surface);
-    return pixels;
-}
-
-// "the image is 1e+06 x 12 pixels, beyond the 8192 x 8192 an image may be"; empty when the size
-// is one the game can draw.
-std::string SizeProblem(double w, double h) {
-    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide) return {};
-    std::ostringstream shown;
-    shown.precision(15);
-    shown << "the image is " << w << " x " << h << " pixels, ";
-    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1)
-        shown << "beyond the " << kMaxImageSide << " x " << kMaxImageSide << " an image may be";
-    else
-        shown << "not a size of at least 1 x 1";
-    return shown.str();
-}
-
-// An SVG image at its own size in pixels, read at once; its pixels are painted when first
-// needed. One that cannot be painted then is reported and shows magenta.
-std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& text, const std::string& file,
-                                       Logger& log, std::string& problem) {
-    GError* error = nullptr;
-    RsvgHandle* opened =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    if (!opened) {
-        problem = error ? error->message : "unreadable";
-        if (error) g_error_free(error);
-        return nullptr;
-    }
-    const std::shared_ptr<RsvgHandle> handle(opened, g_object_unref);
-    double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
-        problem = "the image has no size in pixels (give the <svg> element a width and a height)";
-        return nullptr;
-    }
-    problem = SizeProblem(w, h);
-    if (!problem.empty()) return nullptr;
-    const int width = static_cast<int>(std::ceil(w));
-    const int height = static_cast<int>(std::ceil(h));
-    return std::make_shared<const Texture>(name, width, height, [=, &log] {
-        std::string failure;
-        if (auto pixels = PaintSvg(handle.get(), w, h, width, height, failure)) return std::move(*pixels);
-        log.Error("image \"" + name + "\": " + file + ": " + failure);
-        return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMagenta);
-    });
-}
-
-// A PNG's size as its header declares it, read before anything is decoded; nullopt when the
-// header is not a PNG's (the decoder then says why).
-std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredPngSize(std::string_view bytes) {
-    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    const auto word = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-        return value;
-    };
-    return std::pair{word(16), word(20)};
-}
-
-std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& bytes, std::string& problem) {
-    if (const auto size = DeclaredPngSize(bytes)) {
-        problem = SizeProblem(size->first, size->second);
-        if (!problem.empty()) return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    auto texture = loaded ? TextureFromSurface(name, loaded) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!texture) problem = IMG_GetError();
-    return texture;
-}
 
 }  // namespace
 
@@ -139,16 +23,14 @@ std::shared_ptr<const Texture> Sprites::LoadTexture(std::string_view resourcePat
     std::shared_ptr<const Texture> texture;
     std::string problem = "no such image (looked for " + (m_content.root() / path).string() + ".svg or .png)";
     if (const auto file = m_content.Find(path, {".svg", ".png"})) {
-        if (const auto bytes = ReadContentFile(*file, problem))
-            texture = file->extension() == ".svg" ? ReadSvg(path, *bytes, file->string(), m_log, problem)
-                                                  : DecodePng(path, *bytes, problem);
+        texture = ReadImageFile(*file, path, m_log, problem);
         if (!texture) problem = file->string() + ": " + problem;
     }
     if (!texture) {
         m_log.Error("image \"" + path + "\": " + problem);
         texture = std::make_shared<const Texture>(
             path, kPlaceholderSize, kPlaceholderSize,
-            std::vector<std::uint32_t>(static_cast<std::size_t>(kPlaceholderSize) * kPlaceholderSize, kMagenta));
+            std::vector<std::uint32_t>(static_cast<std::size_t>(kPlaceholderSize) * kPlaceholderSize, kMissingImageColor));
     }
     m_textures.emplace(path, texture);
     return texture;

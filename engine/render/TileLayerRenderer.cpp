@@ -1,7 +1,7 @@
 #include "engine/render/TileLayerRenderer.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Sprites.h"
 
 #include <algorithm>
@@ -26,6 +26,14 @@ int TileLayerRenderer::GetTile(int column, int row) const {
     return m_tiles[static_cast<std::size_t>(row) * m_columns + column];
 }
 
+int TileLayerRenderer::DrawnTile(int column, int row) const {
+    if (row >= m_rows && extendBelow) {
+        const int repeated = std::min(2, m_rows);
+        row = m_rows - repeated + (row - m_rows) % repeated;
+    }
+    return GetTile(column, row);
+}
+
 void TileLayerRenderer::Draw(DrawList& list) const {
     const Texture* texture = material && material->mainTexture ? material->mainTexture.get() : tileset.get();
     if (!texture || tileWidth <= 0 || tileHeight <= 0 || m_tiles.empty()) return;
@@ -35,7 +43,8 @@ void TileLayerRenderer::Draw(DrawList& list) const {
     const Vec2 offset = material ? material->mainTextureOffset : Vec2{};
     const LocalFrame frame = this->frame();
 
-    // Only the cells the camera sees, when the grid is not turned (then all of them).
+    // Only the cells the camera sees, when the grid is not turned (then all of them, and none
+    // below it).
     int firstColumn = 0, lastColumn = m_columns - 1, firstRow = 0, lastRow = m_rows - 1;
     if (frame.xAxis.y == 0 && frame.yAxis.x == 0 && frame.xAxis.x > 0 && frame.yAxis.y > 0) {
         const WorldRect& view = list.view();
@@ -45,11 +54,12 @@ void TileLayerRenderer::Draw(DrawList& list) const {
         firstColumn = std::max(firstColumn, cell(view.min.x, frame.origin.x, frame.xAxis.x, cellSize.x));
         lastColumn = std::min(lastColumn, cell(view.max.x, frame.origin.x, frame.xAxis.x, cellSize.x));
         firstRow = std::max(firstRow, -cell(view.max.y, frame.origin.y, frame.yAxis.y, cellSize.y) - 1);
-        lastRow = std::min(lastRow, -cell(view.min.y, frame.origin.y, frame.yAxis.y, cellSize.y) - 1);
+        const int lowestSeen = -cell(view.min.y, frame.origin.y, frame.yAxis.y, cellSize.y) - 1;
+        lastRow = extendBelow ? lowestSeen : std::min(lastRow, lowestSeen);
     }
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int tile = m_tiles[static_cast<std::size_t>(row) * m_columns + column];
+            const int tile = DrawnTile(column, row);
             if (tile < 0) continue;
             const Vec2 uvMin{static_cast<float>(tile % perRow) * tileUv.x, static_cast<float>(tile / perRow) * tileUv.y};
             const Vec2 min{static_cast<float>(column) * cellSize.x, -static_cast<float>(row + 1) * cellSize.y};
@@ -71,6 +81,7 @@ void TileLayerRenderer::ReadFields(const TemplateFields& fields) {
     fields.Read("tileHeight", tileHeight);
     fields.Read("cellSize", cellSize);
     fields.Read("color", color);
+    fields.Read("extendBelow", extendBelow);
     sprites.ReadMaterial(fields, "material", material);
     int columns = 0, rows = 0;
     std::vector<int> tiles;

@@ -18,6 +18,9 @@ namespace engine {
 // Its material may be replaced (a room takes the look of its episode): the material's image,
 // when it has one, is cut in place of the tileset, and its offset scrolls each tile's image
 // within the tile.
+//
+// With extendBelow, the grid's two bottom rows repeat downward as far as the camera sees (the
+// earth a room is cut from goes on under it, for a view that shows below the room).
 class TileLayerRenderer final : public Drawable {
 public:
     static constexpr int kEmpty = -1;
@@ -28,6 +31,7 @@ public:
     Vec2 cellSize{1, 1};  // world units
     Color color;
     std::shared_ptr<Material> material;
+    bool extendBelow = false;
 
     void SetTiles(int columns, int rows, std::vector<int> tiles);  // row by row, from the top
     int columns() const { return m_columns; }
@@ -36,11 +40,13 @@ public:
 
     void Draw(DrawList& list) const override;
     // Fields: "tileset" (resource path), "tileWidth", "tileHeight", "cellSize", "color",
-    // "material" (resource path), "columns", "rows", "tiles" (columns x rows numbers), and
-    // the sorting fields.
+    // "material" (resource path), "columns", "rows", "tiles" (columns x rows numbers),
+    // "extendBelow", and the sorting fields.
     void ReadFields(const TemplateFields& fields) override;
 
 private:
+    // The tile drawn in a cell of the grid or, with extendBelow, under it.
+    int DrawnTile(int column, int row) const;
     // Cells whose tile the tileset image (at `path`) has no room for are reported and emptied.
     void LeaveOutTilesBeyondTileset(const std::string& path);
 

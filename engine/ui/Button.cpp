@@ -1,20 +1,26 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 
+void Button::OnPointerDown(const PointerEventData&) { Send(onPointerDownMessage); }
+
 void Button::OnPointerClick(const PointerEventData&) {
     onClick.Invoke();
-    if (onClickMessage.empty() || !onClickTarget) return;
+    Send(onClickMessage);
+}
+
+void Button::Send(const std::string& message) {
+    if (message.empty() || !onClickTarget) return;
     // A receiver may destroy the target, or add components to it.
     const auto& components = onClickTarget->components();
     for (std::size_t i = 0; onClickTarget && i < components.size(); ++i) {
         Component* each = components[i].get();
         if (!each->IsAlive() || !each->isActiveAndEnabled()) continue;
-        if (auto* receiver = dynamic_cast<ClickReceiver*>(each)) receiver->OnClickMessage(onClickMessage);
+        if (auto* receiver = dynamic_cast<ClickReceiver*>(each)) receiver->OnClickMessage(message);
     }
 }
 
@@ -48,6 +54,7 @@ void Button::ReadFields(const TemplateFields& fields) {
     fields.Read("pressedScale", pressedScale);
     fields.Read("onClickTarget", onClickTarget);
     fields.Read("onClickMessage", onClickMessage);
+    fields.Read("onPointerDownMessage", onPointerDownMessage);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvases.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>

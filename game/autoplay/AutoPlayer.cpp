@@ -1,8 +1,8 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterSnapshot.h"
 #include "game/core/Managers.h"
@@ -42,7 +42,7 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
                   std::to_string(episodes.size()) + ")";
         return nullptr;
     }
-    Managers::Game()->SetCurrentEpisode(episode);
+    Managers::Game().SetCurrentEpisode(episode);
     engine::GameObject& object = engine.world().CreateObject("@AutoPlayer");
     engine.world().DontDestroyOnLoad(object);
     AutoPlayer& player = object.AddComponent<AutoPlayer>();
@@ -58,7 +58,7 @@ void AutoPlayer::Update() {
     if (m_result != Result::Playing) return;
 
     if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
-    const CharacterController* hero = Managers::Game()->CharacterController.get();
+    const CharacterController* hero = Managers::Game().CharacterController.get();
     if (m_scene && hero) FollowRooms(*m_scene, *hero);
     const AbsBaseStage* room = m_room.get();
     if (room && hero && m_pilot) {
@@ -77,7 +77,7 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     if (!room || room == m_room.get()) return;
     m_room = room;
     m_roomID = room->RoomID;
-    m_stage = Managers::Game()->StageIndex;
+    m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
     m_roomStart = m_lastProgress = Now();
@@ -97,7 +97,7 @@ void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterSnapshot& hero) 
     }
     if (m_arrived) {
         // The scene closes the episode after its last room: the run is over.
-        if (m_cleared >= m_stages && Managers::Game()->StageIndex == 0) End(Result::Cleared);
+        if (m_cleared >= m_stages && Managers::Game().StageIndex == 0) End(Result::Cleared);
         m_lastProgress = Now();
         return;
     }
@@ -151,6 +151,7 @@ void AutoPlayer::End(Result result) {
     summary["gameSeconds"] = Rounded(Now());
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - m_wallStart;
     summary["wallSeconds"] = Rounded(wall.count());
+    summary["saveFailures"] = Managers::Instance() ? Managers::Game().SaveFailures() : 0;
     Report(summary.dump());
     engine::Engine::Current().Quit();
 }

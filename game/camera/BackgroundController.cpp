@@ -1,8 +1,9 @@
 #include "game/camera/BackgroundController.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 void BackgroundController::Awake() {
     engine::Logger& log = engine::Engine::Current().logger();
@@ -18,9 +19,9 @@ void BackgroundController::Awake() {
 }
 
 void BackgroundController::OnEnable() {
-    const GameManager* game = Managers::Game();
-    if (!game || LayerBG.size() <= kEpisodeLayer) return;
-    if (engine::GameObject* layer = LayerBG[kEpisodeLayer].get()) layer->SetActive(game->CurrentEpisode() != 0);
+    if (!Managers::Instance() || LayerBG.size() <= kEpisodeLayer) return;
+    if (engine::GameObject* layer = LayerBG[kEpisodeLayer].get())
+        layer->SetActive(Managers::Game().CurrentEpisode() != 0);
 }
 
 void BackgroundController::ReadFields(const engine::TemplateFields& fields) { fields.Read("LayerBG", m_LayerPaths); }

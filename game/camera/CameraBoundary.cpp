@@ -7,9 +7,11 @@
 
 namespace {
 
-// A room narrower or lower than the view has min above max: the camera then keeps to min
-// instead of flickering between the two.
-float ClampToRoom(float value, float min, float max) { return std::max(min, std::min(value, max)); }
+// A room narrower or lower than the view has min above max: the camera then holds still on
+// the middle between the two, showing the room centred with equal margins on both sides.
+float ClampToRoom(float value, float min, float max) {
+    return min > max ? (min + max) / 2 : std::clamp(value, min, max);
+}
 
 bool WallBeside(engine::Vec2 from, float distance, engine::LayerMask mask) {
     std::array<engine::RaycastHit2D, 1> hit;

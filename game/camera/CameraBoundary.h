@@ -55,7 +55,8 @@ public:
     void Move() override;
 };
 
-// Follows the target held inside the room's limits, plus the offset.
+// Follows the target held inside the room's limits, plus the offset. In a room narrower (or
+// lower) than the view the limits cross, and the camera stays centred between them.
 class CameraRectangleBoundary final : public ICameraBoundary {
 public:
     void Move() override;

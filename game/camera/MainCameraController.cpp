@@ -1,11 +1,12 @@
 #include "game/camera/MainCameraController.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/render/JsonEnum.h"
 #include "game/camera/CameraShake.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 void from_json(const nlohmann::json& j, MainCameraController::CameraBoundaryType& type) {
     using Type = MainCameraController::CameraBoundaryType;
@@ -15,8 +16,7 @@ void from_json(const nlohmann::json& j, MainCameraController::CameraBoundaryType
 }
 
 void MainCameraController::Initialized() {
-    const GameManager* game = Managers::Game();
-    const ::CharacterController* hero = game ? game->CharacterController.get() : nullptr;
+    ::CharacterController* hero = Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
     player = hero ? &hero->transform() : &transform();
     _cameraTypeToBoundary.clear();
     _cameraTypeToBoundary.emplace(CameraBoundaryType::None, std::make_unique<CameraNoneBoundary>());

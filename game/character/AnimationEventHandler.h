@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Component.h"
 
 // Relays the end of an effect's animation: the event "AnimationFinishedTrigger" at the end of

@@ -8,8 +8,10 @@
 // The hero's body: its physics body and its animator, on the same object.
 class Character final : public engine::Component {
 public:
-    engine::Rigidbody2D* Rigidbody2D() const { return m_rigidbody.get(); }
-    engine::Animator* Animator() const { return m_animator.get(); }
+    engine::Rigidbody2D* Rigidbody2D() { return m_rigidbody.get(); }
+    const engine::Rigidbody2D* Rigidbody2D() const { return m_rigidbody.get(); }
+    engine::Animator* Animator() { return m_animator.get(); }
+    const engine::Animator* Animator() const { return m_animator.get(); }
 
     void Initialized();
     void Release() {}

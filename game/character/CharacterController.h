@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
@@ -9,6 +9,7 @@
 #include "game/character/AttackInfo.h"
 #include "game/character/CharacterStateContext.h"
 #include "game/character/CharacterStates.h"
+#include "game/character/HeroTuning.h"
 #include "game/character/IDamageable.h"
 #include "game/character/RaycastHit2DEx.h"
 #include "game/core/BaseController.h"
@@ -61,7 +62,7 @@ public:
         bool IsShild = false;
     };
 
-    static constexpr int k_maxJumpCount = 2;
+    static constexpr int k_maxJumpCount = HeroTuning::kMaxJumps;
     // The animator's speed multiplier of the sword swings.
     static constexpr std::string_view ATTACK_SPEED_PARAMETER = "paramAttackSpeed";
 
@@ -177,9 +178,13 @@ public:
     float MaxFallSpeed() const { return _maxFallSpeed; }
     // What a planner may know of the hero now (game/character/CharacterSnapshot.cpp).
     CharacterSnapshot Snapshot() const;
-    engine::Animator* Animator() const;
-    engine::Rigidbody2D* Rigidbody() const;
-    CharacterStat* GetCharacterStat() const { return m_CharacterStat.get(); }
+    // A const hero hands out its parts for reading only.
+    engine::Animator* Animator();
+    const engine::Animator* Animator() const;
+    engine::Rigidbody2D* Rigidbody();
+    const engine::Rigidbody2D* Rigidbody() const;
+    CharacterStat* GetCharacterStat() { return m_CharacterStat.get(); }
+    const CharacterStat* GetCharacterStat() const { return m_CharacterStat.get(); }
     StatusBar* GetStatusBar() const { return m_StatusBar.get(); }
     MovementDustFX* GetMovementDustFX() const { return m_MovementDustFX.get(); }
     InteractionSystem* m_interaction() const { return m_Interaction.get(); }
@@ -198,6 +203,10 @@ private:
     void JumpingState();
     void SwitchToSkill(MovementStates key);
     void DeadState();
+    // A hit's damage once the defence stat has taken its share.
+    int DamageAfterDefense(int amount) const;
+    // The hit shown: the spark on the hero, the red screen, the tint and the damage number.
+    void ShowHit(int damage);
     void Jump(float power);
     void HideDust();
     void ShowDust(int effect);

@@ -1,7 +1,7 @@
 #include "game/character/CharacterRaycastSystem.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -58,8 +58,6 @@ void CharacterRaycastSystem::SetFrontRaySetting(RayDirection rayDirection, engin
             _downRayBoxSize = raySize;
             break;
         case RayDirection::Back:
-            _backRayTransform = &rayTransform;
-            _backRayBoxSize = raySize;
             break;
     }
 }

@@ -27,7 +27,8 @@ public:
     // Takes the buffer's first hit as the last hit found, solid or trigger.
     void CheckTriggerOrCollision();
 
-    // Moves a probe: its origin and its size (for the front rays: length and vertical spread).
+    // Moves the front rays (origin; length and vertical spread) or the ground box (origin and
+    // size). The back box stays as authored.
     void SetFrontRaySetting(EnumTypes::RayDirection rayDirection, engine::Transform& rayTransform, engine::Vec2 raySize);
     // A switched-off probe sees nothing and casts nothing.
     void SetIgnoreRay(bool ignore, EnumTypes::RayDirection rayDirection);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Component.h"
 #include "game/core/EnumTypes.h"
 

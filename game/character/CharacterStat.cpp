@@ -1,8 +1,11 @@
 #include "game/character/CharacterStat.h"
 
 #include "game/character/CharacterPassive.h"
+#include "game/core/Log.h"
 #include "game/data/GSSO_CharacterData.h"
 #include "game/progress/GameManager.h"
+
+#include <string>
 
 CharacterStat& CharacterStat::setHealth(int value) {
     Health.SetValue(value);
@@ -62,7 +65,12 @@ void CharacterStat::SetStat(const CharacterStatData& row) {
 }
 
 void CharacterStat::InitializeStat(const GSSO_CharacterData& data, const GameManager& game) {
-    if (data.CharacterTypeDatas.empty() || game.SelectJobType() != data.CharacterTypeDatas.front().ID) return;
+    if (data.CharacterTypeDatas.empty() || game.SelectJobType() != data.CharacterTypeDatas.front().ID ||
+        data.KnightStatDatas.empty()) {
+        Log::Show("The hero of type " + std::to_string(game.SelectJobType()) + " has no stats in the tables",
+                  Log::ColorType::Red);
+        return;
+    }
     SetStat(data.GetCharacterStatData(game.CharacterLevel()));
 }
 

@@ -1,6 +1,6 @@
 #include "game/character/CharacterStateContext.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 void CharacterStateContext::SetState(IState& state) {
     if (&state == CurrentState) {

@@ -1,7 +1,7 @@
 #include "game/character/InteractionSystem.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "game/character/IInteractable.h"

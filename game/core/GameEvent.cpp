@@ -27,5 +27,5 @@ void GameEventListener::OnDisable() {
 }
 
 void GameEventListener::OnEventRaised() {
-    for (const auto& response : Response) response();
+    Response.Invoke();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Weak.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +25,7 @@ private:
 class GameEventListener : public engine::Component {
 public:
     std::shared_ptr<GameEvent> EventSO;
-    std::vector<std::function<void()>> Response;
+    engine::Listeners<> Response;
 
     void OnEnable() override;
     void OnDisable() override;

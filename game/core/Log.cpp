@@ -1,6 +1,6 @@
 #include "game/core/Log.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <array>
 

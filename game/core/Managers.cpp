@@ -1,10 +1,16 @@
 #include "game/core/Managers.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Log.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SceneManagerEx.h"
+#include "game/core/SoundManager.h"
 #include "game/core/UtilsEx.h"
+#include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -31,11 +37,27 @@ std::string Span(std::chrono::system_clock::duration span) {
 
 }  // namespace
 
-GameManager* Managers::Game() { return s_instance ? &s_instance->_game : nullptr; }
-ResourceManager* Managers::Resource() { return s_instance ? &s_instance->_resource : nullptr; }
-UIManager* Managers::UI() { return s_instance ? &s_instance->_ui : nullptr; }
-SceneManagerEx* Managers::Scene() { return s_instance ? &s_instance->_scene : nullptr; }
-SoundManager* Managers::Sound() { return s_instance ? &s_instance->_sound : nullptr; }
+Managers::Managers()
+    : _game(std::make_unique<GameManager>()),
+      _resource(std::make_unique<ResourceManager>()),
+      _ui(std::make_unique<UIManager>()),
+      _scene(std::make_unique<SceneManagerEx>()),
+      _sound(std::make_unique<SoundManager>()) {}
+
+Managers::~Managers() = default;
+
+Managers& Managers::Root(const char* accessor, const char* manager) {
+    if (s_instance) return *s_instance;
+    std::fprintf(stderr, "Managers::%s(): there is no %s, because no \"%s\" root exists\n", accessor, manager,
+                 kRootName.data());
+    std::abort();
+}
+
+GameManager& Managers::Game() { return *Root("Game", "GameManager")._game; }
+ResourceManager& Managers::Resource() { return *Root("Resource", "ResourceManager")._resource; }
+UIManager& Managers::UI() { return *Root("UI", "UIManager")._ui; }
+SceneManagerEx& Managers::Scene() { return *Root("Scene", "SceneManagerEx")._scene; }
+SoundManager& Managers::Sound() { return *Root("Sound", "SoundManager")._sound; }
 
 void Managers::Initialized() {
     if (s_instance) return;
@@ -44,7 +66,7 @@ void Managers::Initialized() {
     if (!root) root = &world.CreateObject(std::string(kRootName));
     s_instance = &UtilsEx::GetOrAddComponent<Managers>(*root);
     world.DontDestroyOnLoad(*root);
-    s_instance->_sound.Init();
+    s_instance->_sound->Init();
     InitSaveData();
 }
 
@@ -53,7 +75,7 @@ void Managers::InitSaveData() {
     engine.clock().targetFrameRate = 60;
     s_saveDataPath = (engine.dataDirectory() / "SaveData.json").string();
     Log::Show("세이브 경로 : " + s_saveDataPath, Log::ColorType::White);
-    GameManager& game = s_instance->_game;
+    GameManager& game = *s_instance->_game;
     game.SetSavePath(s_saveDataPath);
     if (!game.LoadGame()) game.SaveGame();
 }
@@ -67,5 +89,5 @@ void Managers::OnApplicationQuit() {
     _sessionEndTime = std::chrono::system_clock::now();
     Log::Show("Game session ended @: " + LocalDateTime(_sessionEndTime), Log::ColorType::Green);
     Log::Show("Game session lasted: " + Span(_sessionEndTime - _sessionStartTime), Log::ColorType::Green);
-    _game.SaveGame();
+    _game->SaveGame();
 }

@@ -2,26 +2,32 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "game/core/ResourceManager.h"
-#include "game/core/SceneManagerEx.h"
-#include "game/core/SoundManager.h"
-#include "game/progress/GameManager.h"
-#include "game/ui/UIManager.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 
+class GameManager;
+class ResourceManager;
+class SceneManagerEx;
+class SoundManager;
+class UIManager;
+
 // The root of the running game, on the persistent object "@Managers": it owns the service
-// managers for the whole process and is reached statically from everywhere. The accessors
-// give null while no root exists; they never create it.
+// managers for the whole process and is reached statically from everywhere. Instance() gives
+// null while no root exists; the manager accessors never create it: called without a root they
+// stop the program with a message naming the missing manager.
 class Managers final : public engine::Component {
 public:
+    Managers();
+    ~Managers() override;
+
     static Managers* Instance() { return s_instance.get(); }
-    static GameManager* Game();
-    static ResourceManager* Resource();
-    static UIManager* UI();
-    static SceneManagerEx* Scene();
-    static SoundManager* Sound();
+    static GameManager& Game();
+    static ResourceManager& Resource();
+    static UIManager& UI();
+    static SceneManagerEx& Scene();
+    static SoundManager& Sound();
 
     // Creates the root once (from the first scene's start-up).
     static void Initialized();
@@ -37,11 +43,13 @@ public:
 private:
     static inline engine::Weak<Managers> s_instance;
 
-    GameManager _game;
-    ResourceManager _resource;
-    UIManager _ui;
-    SceneManagerEx _scene;
-    SoundManager _sound;
+    static Managers& Root(const char* accessor, const char* manager);
+
+    std::unique_ptr<GameManager> _game;
+    std::unique_ptr<ResourceManager> _resource;
+    std::unique_ptr<UIManager> _ui;
+    std::unique_ptr<SceneManagerEx> _scene;
+    std::unique_ptr<SoundManager> _sound;
     std::chrono::system_clock::time_point _sessionStartTime;
     std::chrono::system_clock::time_point _sessionEndTime;
 };

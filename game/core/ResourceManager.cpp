@@ -1,8 +1,8 @@
 #include "game/core/ResourceManager.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/content/Instantiate.h"
-#include "engine/core/Engine.h"
 #include "game/core/Log.h"
 
 template <>

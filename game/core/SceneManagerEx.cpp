@@ -1,6 +1,6 @@
 #include "game/core/SceneManagerEx.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/BaseScene.h"
 #include "game/core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Weak.h"
 #include "game/core/TypeName.h"
 

@@ -1,8 +1,10 @@
 #include "game/core/SoundManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/UtilsEx.h"
+#include "game/progress/GameManager.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ std::string ClipPath(std::string_view path) {
     return "Sound/" + std::string(path);
 }
 
-bool MusicOn() { return Managers::Game() && Managers::Game()->IsBGMSound(); }
-bool EffectsOn() { return Managers::Game() && Managers::Game()->IsEffectSound(); }
+bool MusicOn() { return Managers::Instance() && Managers::Game().IsBGMSound(); }
+bool EffectsOn() { return Managers::Instance() && Managers::Game().IsEffectSound(); }
 
 }  // namespace
 
@@ -48,7 +50,7 @@ bool SoundManager::Play(EnumTypes::Sound type, std::string_view path, float volu
     if (path.empty() || !player) return false;
     const std::string clipPath = ClipPath(path);
     // Music is looked up afresh each time; every other clip comes through the cache.
-    auto clip = type == EnumTypes::Sound::Bgm ? Managers::Resource()->Load<engine::AudioClip>(clipPath)
+    auto clip = type == EnumTypes::Sound::Bgm ? Managers::Resource().Load<engine::AudioClip>(clipPath)
                                               : GetAudioClip(clipPath);
     if (!clip) return false;
     player->volume = volume;
@@ -95,7 +97,7 @@ void SoundManager::SetPitch(EnumTypes::Sound type, float pitch) {
 
 std::shared_ptr<const engine::AudioClip> SoundManager::GetAudioClip(std::string_view path) {
     if (auto it = _audioClips.find(path); it != _audioClips.end()) return it->second;
-    auto clip = Managers::Resource()->Load<engine::AudioClip>(path);
+    auto clip = Managers::Resource().Load<engine::AudioClip>(path);
     _audioClips.emplace(std::string(path), clip);
     return clip;
 }

@@ -1,6 +1,9 @@
 #include "game/core/UtilsEx.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Text.h"
 
 namespace UtilsEx {
 
@@ -16,7 +19,41 @@ engine::GameObject* FindInTree(engine::GameObject& object, std::string_view name
 
 constexpr std::string_view kTimerHostName = "@TimerCommon";
 
+// A blink's phases: red, white, three times over.
+constexpr int kBlinkPhases = 6;
+constexpr float kBlinkPhaseSeconds = 0.1f;
+constexpr engine::Color kBlinkWhite{1, 1, 1, 1};
+constexpr engine::Color BlinkColour(int phase) { return phase % 2 == 0 ? engine::Color{1, 0, 0, 1} : kBlinkWhite; }
+
+// Cancelling whitens the label at that moment, so that a blink started right after keeps its
+// colours; the cancelled one then ends without touching the label again.
+engine::Coroutine Blink(engine::Weak<engine::Text> text, bool unscaledTime, std::stop_token cancellation) {
+    const std::stop_callback cancelled(cancellation, [text] {
+        if (text) text->color = kBlinkWhite;
+        engine::Engine::Current().logger().Write("Blinking was cancelled.");
+    });
+    for (int phase = 0; phase < kBlinkPhases && text && !cancellation.stop_requested(); ++phase) {
+        text->color = BlinkColour(phase);
+        if (unscaledTime)
+            co_await engine::WaitForSecondsRealtime{kBlinkPhaseSeconds};
+        else
+            co_await engine::WaitForSeconds{kBlinkPhaseSeconds};
+    }
+}
+
 }  // namespace
+
+bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t stateNameHash, float normalizedEndTime) {
+    if (!animator) return false;
+    const engine::AnimatorStateInfo state = animator->currentState();
+    return state.shortNameHash == stateNameHash && state.normalizedTime >= normalizedEndTime;
+}
+
+engine::Coroutine UI_CoBlinkText(engine::Text& text) { return Blink(&text, false, {}); }
+
+engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text) {
+    return TimerCommon::Run(Blink(&text, true, std::move(cancellation)));
+}
 
 engine::GameObject* FindChild(engine::GameObject& object, std::string_view name, bool recursive, bool includeInactive) {
     if (recursive) return FindInTree(object, name, includeInactive);
@@ -48,13 +85,13 @@ engine::Coroutine TimerCommon::AfterSeconds(float seconds, std::function<void()>
 }
 
 engine::CoroutineId TimerCommon::CallWaitForOneFrame(std::function<void()> action) {
-    TimerCommon& host = Host();
-    return host.StartCoroutine(AfterOneFrame(std::move(action)));
+    return Run(AfterOneFrame(std::move(action)));
 }
 
 engine::CoroutineId TimerCommon::CallWaitForSeconds(float seconds, std::function<void()> action) {
-    TimerCommon& host = Host();
-    return host.StartCoroutine(AfterSeconds(seconds, std::move(action)));
+    return Run(AfterSeconds(seconds, std::move(action)));
 }
+
+engine::CoroutineId TimerCommon::Run(engine::Coroutine routine) { return Host().StartCoroutine(std::move(routine)); }
 
 }  // namespace UtilsEx

@@ -3,8 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 
+#include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string_view>
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
 
 namespace UtilsEx {
 
@@ -33,12 +40,28 @@ T* FindChild(engine::GameObject& object, std::string_view name, bool recursive =
     return nullptr;
 }
 
+// True when the animator's current state has this short-name hash and has played at least
+// `normalizedEndTime` of itself (1 = once through); false without an animator.
+bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t stateNameHash, float normalizedEndTime);
+
+// The answer to a price the player cannot pay: the label turns red, then white, three times,
+// 0.1 s each. This one counts game time and runs on the caller's component
+// (StartCoroutine(UI_CoBlinkText(label))).
+engine::Coroutine UI_CoBlinkText(engine::Text& text);
+// The same blinks in unscaled time, so that they go on while an offer pauses the game; they
+// run on the timer host. Cancelling (on the main thread) stops them, leaves the label white and
+// logs "Blinking was cancelled."; cancel a running blink before starting another on the same
+// label.
+engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text);
+
 // Timed callbacks that outlive whoever asked for them: they run on a hidden component of a
 // persistent object of their own. Waits count game time, so they halt at time scale 0.
 class TimerCommon final : public engine::Component {
 public:
     static engine::CoroutineId CallWaitForOneFrame(std::function<void()> action);
     static engine::CoroutineId CallWaitForSeconds(float seconds, std::function<void()> action);
+    // Runs a routine on the persistent host.
+    static engine::CoroutineId Run(engine::Coroutine routine);
 
 private:
     static TimerCommon& Host();

@@ -1,6 +1,7 @@
 #include "game/data/ContentCheck.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/content/TiledPictures.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/core/ResourceManager.h"
@@ -87,6 +88,7 @@ std::vector<std::string> ContentCheck::Run() {
     check.CheckImages();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
+    check.CheckTiledPictures();
     return std::move(check.m_problems);
 }
 
@@ -102,6 +104,9 @@ ContentCheck::ContentCheck()
     Read<GSSO_MonsterData>(kMonsterTable);
     Read<AttackColliderAsset>(kAttackTable);
     TakeLogged(from, "Data");
+    std::string problem;
+    m_framing = FramingCheck::Read(problem);
+    if (!m_framing) m_problems.push_back(problem);
 }
 
 void ContentCheck::CheckReferences() {
@@ -182,7 +187,7 @@ void ContentCheck::CheckImages() {
 
 void ContentCheck::CheckRoom(const RoomData& room) {
     const std::string path = "Stage/Room_" + std::to_string(room.ID);
-    const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj"});
+    const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj", ".tmx"});
     if (!layout) {
         Add(FileOf(kStageTable), "room " + std::to_string(room.ID) + " has no layout (Prefabs/" + path + ".tmj or .json)");
         return;
@@ -199,6 +204,8 @@ void ContentCheck::CheckRoom(const RoomData& room) {
         if (quiet) Add(file, "the layout cannot be built");  // the loader told why when it first read it
         return;
     }
+    m_builtAt = built->transform.position();
+    built->transform.SetPosition({0, 0, 0});  // where the room factory puts it
     CheckRoomParts(*built, room, file);
     built->world().Destroy(*built);
 }
@@ -234,7 +241,7 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
                           " (one expected)");
 
     // A hero set down at the departure gate must land.
-    const bool grounded = !gates[0].empty() && HasGroundBelow(gates[0].back()->BottomPosition());
+    const bool grounded = !gates[0].empty() && HasGroundBelow(gates[0].back()->BottomPosition() + m_builtAt);
     if (!gates[0].empty() && !grounded)
         Add(file, "no ground under the departure gate at " + Point(local(*gates[0].back())));
 
@@ -256,6 +263,21 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
                               " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +
                               ", y " + Number(low.y) + " to " + Number(high.y) + ")");
         }
+    if (gates[0].size() == 1 && gates[1].size() == 1)
+        CheckFraming(built, room, gates[0].front()->BottomPosition().xy(), gates[1].front()->BottomPosition().xy());
+}
+
+void ContentCheck::CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
+                                engine::Vec2 arrival) {
+    if (!m_framing) return;
+    const auto shortfall = m_framing->Check(built, room, departure, arrival);
+    if (!shortfall) return;
+    const engine::Vec2 at = shortfall->foothold;
+    Add(FileOf(kStageTable), "room " + std::to_string(room.ID) + "'s camera shows the hero's way at " +
+                                 Point({at.x, at.y, 0}) + " " + Number(shortfall->shown) +
+                                 " units above the bottom of the view, behind the jump and attack buttons (" +
+                                 Number(m_framing->clearance()) + " needed): a min camera y of " +
+                                 Number(shortfall->highestMin) + " or less frames it");
 }
 
 void ContentCheck::CheckRuns() {
@@ -296,6 +318,11 @@ void ContentCheck::CheckRuns() {
 
 void ContentCheck::Add(std::string_view file, const std::string& problem) {
     m_problems.push_back(std::string(file) + ": " + problem);
+}
+
+void ContentCheck::CheckTiledPictures() {
+    for (const engine::TiledPicture& picture : engine::TiledPicture::Find(m_engine.content().root()))
+        if (const auto problem = picture.Stale(m_engine.logger())) m_problems.push_back(Shown(*problem));
 }
 
 void ContentCheck::Unresolved(std::string_view file, const std::string& who, std::string_view what, int id,

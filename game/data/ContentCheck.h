@@ -3,9 +3,11 @@
 #include "game/data/GSSO_CharacterData.h"
 #include "game/data/GSSO_GameData.h"
 #include "game/data/GSSO_SkillData.h"
+#include "game/data/FramingCheck.h"
 #include "game/data/GSSO_StageData.h"
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,8 +26,10 @@ class GameObject;
 // - every room builds from its layout "Stage/Room_{ID}" with the tile layers
 //   "Layer_TileTerrain/Layer_OutGround" and "Layer_TileTerrain/Layer_Near", a "Layer_Monster",
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
-//   the camera can show inside its limits, and ground under the departure gate; each room is
-//   destroyed again once looked at;
+//   the camera can show inside its limits, and ground under the departure gate; the camera at
+//   rest keeps the hero's way from gate to gate above the HUD's jump and attack buttons (see
+//   FramingCheck); each room is destroyed again once looked at;
+// - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
 class ContentCheck {
@@ -44,7 +48,10 @@ private:
     void CheckImages();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
+    void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
+                      engine::Vec2 arrival);
     void CheckRuns();
+    void CheckTiledPictures();
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).
@@ -64,6 +71,10 @@ private:
     GSSO_CharacterData m_heroes;
     GSSO_GameData m_settings;
     GSSO_SkillData m_skills;
+    std::optional<FramingCheck> m_framing;  // none when the HUD or the camera cannot be read
+    // Where the room being checked was built: its colliders stand there until the next physics
+    // step, though the room itself is moved to the origin at once.
+    engine::Vec3 m_builtAt;
     std::set<int> m_buildable;  // rooms the game can build and play
     std::vector<std::string> m_problems;
 };

@@ -1,7 +1,7 @@
 #include "game/data/Database.h"
 
+#include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
-#include "engine/core/Engine.h"
 #include "game/data/PlayableTables.h"
 #include "game/data/TableFile.h"
 

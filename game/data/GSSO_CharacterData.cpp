@@ -1,6 +1,7 @@
 #include "game/data/GSSO_CharacterData.h"
 
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 #include "game/data/TableFile.h"
 #include "game/data/TableRows.h"
 
@@ -39,7 +40,7 @@ const CharacterStatData& GSSO_CharacterData::GetCharacterStatData(int level) con
 }
 
 bool GSSO_CharacterData::IsMaxStat() const {
-    return Managers::Game()->CharacterLevel() >= static_cast<int>(KnightStatDatas.size());
+    return Managers::Game().CharacterLevel() >= static_cast<int>(KnightStatDatas.size());
 }
 
 const CharacterTypeData* GSSO_CharacterData::FindCharacterType(int id) const {

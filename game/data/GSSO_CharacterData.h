@@ -32,10 +32,10 @@ public:
 
     void Load(const TableFile& file);
 
-    // The row of a hero level; levels beyond the table give its last row. Throws
-    // std::invalid_argument for a level below 1.
+    // The row of a hero level; levels beyond the table give its last row,
+    // levels below 1 its first.
     const CharacterStatData& GetCharacterStatData(int level) const;
-    // The hero (Managers::Game()->CharacterLevel()) stands at the table's last row or beyond.
+    // The hero (Managers::Game().CharacterLevel()) stands at the table's last row or beyond.
     bool IsMaxStat() const;
 
     const CharacterTypeData* FindCharacterType(int id) const;

@@ -1,6 +1,7 @@
 #include "game/data/GSSO_GameData.h"
 
 #include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 #include "game/data/TableFile.h"
 #include "game/data/TableRows.h"
 
@@ -144,6 +145,6 @@ const GSSO_GameData::UpgradeCost& GSSO_GameData::GetUpgradeCost(int level) const
     return TableRows::ForLevel(UpgradeCosts, level, "UpgradeCosts");
 }
 
-bool GSSO_GameData::IsMaxUpgrade() const { return MaxLevel() < Managers::Game()->CharacterLevel(); }
+bool GSSO_GameData::IsMaxUpgrade() const { return MaxLevel() < Managers::Game().CharacterLevel(); }
 
 int GSSO_GameData::MaxLevel() const { return static_cast<int>(UpgradeCosts.size()); }

@@ -129,10 +129,10 @@ public:
 
     void Load(const TableFile& file);
 
-    // The cost of upgrading the hero from `level`; levels beyond the list give its last entry.
-    // Throws std::invalid_argument for a level below 1.
+    // The cost of upgrading the hero from `level`; levels beyond the list give its last entry,
+    // levels below 1 its first.
     const UpgradeCost& GetUpgradeCost(int level) const;
-    // The hero (Managers::Game()->CharacterLevel()) has passed the last upgrade: the top level
+    // The hero (Managers::Game().CharacterLevel()) has passed the last upgrade: the top level
     // is MaxLevel() + 1.
     bool IsMaxUpgrade() const;
     int MaxLevel() const;

@@ -1,7 +1,7 @@
 #include "game/data/TableFile.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ContentFile.h"
-#include "engine/core/Engine.h"
 
 #include <cstdio>
 

@@ -16,14 +16,12 @@ const Row* FindByID(const std::vector<Row>& rows, int id) {
     return it != rows.end() ? &*it : nullptr;
 }
 
-// Row level - 1 of a per-level list; levels beyond the list give its last row. Level 1 is the
-// lowest there is, so a level below it (or an empty list) is a caller's or a content error.
+// Row level - 1 of a per-level list; levels beyond the list give its last row and levels below
+// 1 its first. An empty list is a content error.
 template <class Row>
 const Row& ForLevel(const std::vector<Row>& rows, int level, std::string_view list) {
-    if (level <= 0)
-        throw std::invalid_argument(std::string(list) + ": level " + std::to_string(level) + " is below 1");
     if (rows.empty()) throw std::out_of_range(std::string(list) + " has no rows");
-    return rows[std::min(static_cast<std::size_t>(level), rows.size()) - 1];
+    return rows[std::min(static_cast<std::size_t>(std::max(level, 1)), rows.size()) - 1];
 }
 
 }  // namespace TableRows

@@ -1,11 +1,11 @@
 #include "game/progress/GameManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "game/camera/MainCameraController.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JsonFile.h"
+#include "engine/render/Camera.h"
+#include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
@@ -22,36 +22,63 @@ namespace {
 
 void ShowFailure(const std::string& text) { Log::Show(text, Log::ColorType::Red); }
 
+void ShowProblems(const std::vector<std::string>& problems, const std::filesystem::path& file) {
+    for (const std::string& problem : problems) ShowFailure("Save file " + file.string() + ": " + problem);
+}
+
+// A damaged file may still be rescued by hand, so it is moved aside, never overwritten.
+void SetAside(const std::filesystem::path& file, const std::string& problem) {
+    const std::filesystem::path moved = engine::JsonFile::SetAside(file);
+    ShowFailure("Save file " + file.string() + ": " + problem + "; " +
+                (moved.empty() ? "it could not be moved aside" : "kept as " + moved.string()));
+}
+
+PlayerData::Limits LimitsOf(const Database& tables) {
+    PlayerData::Limits limits;
+    for (const CharacterTypeData& type : tables.CharacterData.CharacterTypeDatas) limits.heroTypes.push_back(type.ID);
+    limits.topLevel = tables.GameData.MaxLevel() + 1;  // past the last upgrade
+    limits.episodes = static_cast<int>(tables.StageData.epsodieDataList.size());
+    for (const EpsodieData& episode : tables.StageData.epsodieDataList)
+        limits.stagesPerEpisode.push_back(static_cast<int>(episode.stageIDs.size()));
+    for (const SkillData& skill : tables.SkillData.skillDataList) limits.skills.push_back(skill.ID);
+    return limits;
+}
+
 }  // namespace
 
 void GameManager::SaveGame() {
     // Replacing invalid UTF-8 (a product ID, say) keeps the dump from throwing.
     const std::string text =
         _playerData.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    const std::string problem = engine::JsonFile::WriteAtomic(_savePath, text, /*keepBackup*/ true);
-    if (!problem.empty()) ShowFailure("Game not saved to " + _savePath.string() + ": " + problem);
+    std::string problem;
+    const bool saved = engine::JsonFile::WriteAtomic(_savePath, text, /*keepBackup*/ true, problem);
+    if (!saved) ++_saveFailures;
+    if (problem.empty()) return;
+    const std::string message = saved ? "Game saved to " + _savePath.string() + ", but " + problem
+                                      : "Game not saved to " + _savePath.string() + ": " + problem;
+    engine::Engine::Current().logger().Alert(Log::Format(message, Log::ColorType::Red));
 }
 
 bool GameManager::LoadGame() {
     using engine::JsonFile::ReadStatus;
-    const auto main = engine::JsonFile::Read(_savePath);
-    if (main.status == ReadStatus::Ok) {
-        Apply(main.value, _savePath);
-        return true;
-    }
-    // A damaged save may still be rescued by hand, so it is moved aside, never overwritten.
-    if (main.status == ReadStatus::Unreadable) {
-        const std::filesystem::path moved = engine::JsonFile::SetAside(_savePath);
-        ShowFailure("Save file " + _savePath.string() + " is not a JSON object; " +
-                    (moved.empty() ? "it could not be moved aside" : "kept as " + moved.string()));
-    }
     const std::filesystem::path backupPath = _savePath.string() + ".bak";
+    const auto main = engine::JsonFile::Read(_savePath);
     const auto backup = engine::JsonFile::Read(backupPath);
-    if (backup.status == ReadStatus::Ok) {
+    if (main.status == ReadStatus::Unreadable) SetAside(_savePath, main.problem);
+    if (backup.status == ReadStatus::Unreadable) SetAside(backupPath, backup.problem);
+    const bool backupIsGood = backup.status == ReadStatus::Ok;
+    if (main.status == ReadStatus::Ok) {
+        if (Apply(main.value, backupIsGood ? &backup.value : nullptr, _savePath)) return true;
+        // The file as it was stays beside the mended record, which the caller writes at once; the
+        // good backup is left as it is.
+        SetAside(_savePath, "mended as above");
+        return false;
+    }
+    if (backupIsGood) {
         ShowFailure("Save file " + _savePath.string() + " unusable; loaded the backup " + backupPath.string());
-        Apply(backup.value, backupPath);
+        Apply(backup.value, nullptr, backupPath);
     } else {
-        _playerData = PlayerData();
+        Apply(nlohmann::ordered_json::object(), nullptr, _savePath);  // the first-run values
         if (main.status == ReadStatus::Unreadable || backup.status == ReadStatus::Unreadable) {
             ShowFailure("No usable backup " + backupPath.string() + "; starting from the first-run values");
         }
@@ -59,13 +86,28 @@ bool GameManager::LoadGame() {
     return false;
 }
 
-void GameManager::Apply(const nlohmann::ordered_json& json, const std::filesystem::path& file) {
-    std::vector<std::string> wrongTyped;
-    _playerData = PlayerData::FromJson(json, wrongTyped);
-    for (const std::string& key : wrongTyped) {
-        ShowFailure("Save file " + file.string() + ": \"" + key +
-                    "\" has a value of the wrong type; it keeps its first-run value");
+bool GameManager::Apply(const nlohmann::ordered_json& json, const nlohmann::ordered_json* backup,
+                        const std::filesystem::path& file) {
+    std::vector<std::string> problems;
+    _playerData = PlayerData::FromJson(json, backup, problems);
+    ShowProblems(problems, file);
+    _backup.reset();
+    if (backup) {
+        std::vector<std::string> ignored;
+        _backup = PlayerData::FromJson(*backup, nullptr, ignored);
     }
+    _loadedFrom = file;
+    _fitsTables = false;
+    return problems.empty();
+}
+
+void GameManager::FitToTables() {
+    if (_fitsTables) return;
+    _fitsTables = true;
+    std::vector<std::string> problems;
+    _playerData.Fit(LimitsOf(*Database::Instance()), _backup ? &*_backup : nullptr, problems);
+    ShowProblems(problems, _loadedFrom);
+    _backup.reset();
 }
 
 int GameManager::ClampToEpisodes(int value) {
@@ -127,10 +169,10 @@ AbsBaseStage* GameManager::CreateStage(int roomID) {
 }
 
 void GameManager::CreatePlayer(engine::Vec3 position) {
-    const engine::World& world = engine::Engine::Current().world();
+    engine::World& world = engine::Engine::Current().world();
     engine::GameObject* hero = world.FindWithTag(Tag::TAG_PLAYER);
     if (!hero) {
-        hero = Managers::Resource()->Instantiate("Game/Character");
+        hero = Managers::Resource().Instantiate("Game/Character");
         if (!hero) return;
         hero->name = "Character";
     }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,20 @@ public:
     void SetSavePath(std::filesystem::path path) { _savePath = std::move(path); }
     const std::filesystem::path& SavePath() const { return _savePath; }
 
-    // Rewrites the save file whole; a failure is logged and the game goes on.
+    // Rewrites the save file whole. A failure is shown on the terminal as well as in the log,
+    // and the game goes on.
     void SaveGame();
+    // Saves whose progress did not reach the file.
+    int SaveFailures() const { return _saveFailures; }
     // True when the save file was read. False when the caller should write one at once: there
     // was none, or it was unreadable (then it is set aside and the backup or the first-run
-    // values are loaded).
+    // values are loaded), or values in it had to be mended (then the file as it was is set
+    // aside). A value of the wrong type is taken from the backup where that has a good one; an
+    // unreadable backup is set aside too.
     bool LoadGame();
+    // Once after each load, when the tables are there: mends every loaded value the game
+    // cannot use (to the backup's value where that one is usable), naming the key and the value.
+    void FitToTables();
 
     PlayerData& SaveData() { return _playerData; }
     // Bonuses of the passive skills, added to the hero's stats when it is created.
@@ -121,8 +130,9 @@ public:
     void TakeMainCameraController();
 
 private:
-    // Makes the record the one read from `file`, reporting values of the wrong type.
-    void Apply(const nlohmann::ordered_json& json, const std::filesystem::path& file);
+    // Makes the record the one read from `file` over the first-run values, taking what cannot
+    // be read from `backup` (null: none), and reports what was mended; true when nothing was.
+    bool Apply(const nlohmann::ordered_json& json, const nlohmann::ordered_json* backup, const std::filesystem::path& file);
     static int ClampToEpisodes(int value);
     AbsBaseStage* BuildRoom(const RoomData* roomData);
 
@@ -135,4 +145,8 @@ private:
     bool m_IsPause = false;
     std::vector<int> m_VisitedRooms;  // room IDs used earlier in this run
     std::filesystem::path _savePath;
+    std::filesystem::path _loadedFrom;            // the file the record was read from
+    std::optional<PlayerData> _backup;            // the backup's record, until the record fits the tables
+    bool _fitsTables = true;
+    int _saveFailures = 0;
 };

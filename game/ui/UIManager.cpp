@@ -1,11 +1,13 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::string_view kRootName = "@UI_Root";
@@ -18,7 +20,7 @@ engine::GameObject& UIManager::Root() {
 }
 
 engine::GameObject* UIManager::Instantiate(const std::string& path, engine::Transform* parent) {
-    return Managers::Resource()->Instantiate(path, parent);
+    return Managers::Resource().Instantiate(path, parent);
 }
 
 std::string UIManager::KindName(const std::type_info& kind) {
@@ -33,14 +35,19 @@ int UIManager::PopupStackCount() {
 }
 
 void UIManager::DropClosed() {
-    const auto gone = std::erase_if(_popupStack, [](const engine::Weak<UI_Popup>& popup) { return !popup; });
-    _order -= static_cast<int>(gone);
+    if (std::erase_if(_popupStack, [](const OpenPopup& open) { return !open.popup; }) > 0) GiveBackOrders();
+}
+
+void UIManager::GiveBackOrders() {
+    _order = kFirstPopupOrder;
+    for (const OpenPopup& open : _popupStack)
+        if (open.order) _order = std::max(_order, *open.order + 1);
 }
 
 void UIManager::ClosePopupUI(UI_Popup* popup) {
     DropClosed();
     if (_popupStack.empty()) return;
-    if (_popupStack.back().get() != popup) {
+    if (_popupStack.back().popup.get() != popup) {
         Log::Show("Close Popup Failed!", Log::ColorType::Red);
         return;
     }
@@ -50,10 +57,10 @@ void UIManager::ClosePopupUI(UI_Popup* popup) {
 void UIManager::ClosePopupUI() {
     DropClosed();
     if (_popupStack.empty()) return;
-    UI_Popup* top = _popupStack.back().get();
+    UI_Popup* top = _popupStack.back().popup.get();
     _popupStack.pop_back();
     engine::Engine::Current().world().Destroy(top->gameObject());
-    _order -= 1;
+    GiveBackOrders();
 }
 
 void UIManager::CloseAllPopupUI() {
@@ -72,5 +79,7 @@ void UIManager::SetCanvas(engine::GameObject& go, bool sort) {
         return;
     }
     canvas.sortingOrder = _order;
+    for (OpenPopup& open : _popupStack)
+        if (open.popup && &open.popup->gameObject() == &go) open.order = _order;
     _order += 1;
 }

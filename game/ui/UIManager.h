@@ -7,6 +7,7 @@
 #include "game/ui/UI_Popup.h"
 #include "game/ui/UI_Scene.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class Transform;
 // "@UI_Root", and keeps the stack of open popups. The scene screen draws at order 0, popups
 // at 20, 21, ... in the order they initialise.
 //
-// A popup destroyed other than through the manager (with its scene, say) counts as closed:
-// it leaves the stack and gives its order back.
+// A popup destroyed other than through the manager (with its scene, say) counts as closed and
+// leaves the stack. The next order is always one above the highest an open popup holds, so a
+// popup that goes before its first frame gives back nothing, and no two open popups share one.
 class UIManager {
 public:
     static constexpr int kFirstPopupOrder = 20;
@@ -43,7 +45,7 @@ public:
     template <class T>
     T* ShowPopupUI(std::string_view name = {}, engine::Transform* parent = nullptr) {
         T* popup = Open<T>("UI/Popup/", name, parent);
-        if (popup) _popupStack.emplace_back(popup);
+        if (popup) _popupStack.push_back({popup});
         return popup;
     }
     template <class T>
@@ -55,14 +57,14 @@ public:
     T* FindPopup() {
         DropClosed();
         for (auto it = _popupStack.rbegin(); it != _popupStack.rend(); ++it)
-            if (typeid(*it->get()) == typeid(T)) return static_cast<T*>(it->get());
+            if (typeid(*it->popup.get()) == typeid(T)) return static_cast<T*>(it->popup.get());
         return nullptr;
     }
     // The top popup when it is a T (or derives from T).
     template <class T>
     T* PeekPopupUI() {
         DropClosed();
-        return _popupStack.empty() ? nullptr : dynamic_cast<T*>(_popupStack.back().get());
+        return _popupStack.empty() ? nullptr : dynamic_cast<T*>(_popupStack.back().popup.get());
     }
     UI_Popup* TopPopup() { return PeekPopupUI<UI_Popup>(); }
 
@@ -76,6 +78,11 @@ public:
     void SetCanvas(engine::GameObject& go, bool sort);
 
 private:
+    struct OpenPopup {
+        engine::Weak<UI_Popup> popup;
+        std::optional<int> order;  // taken when it first initialises
+    };
+
     template <class T>
     T* Open(std::string_view folder, std::string_view name, engine::Transform* parent) {
         const std::string path = std::string(folder) + (name.empty() ? KindName(typeid(T)) : std::string(name));
@@ -86,8 +93,10 @@ private:
     // The class name without its namespaces: the name of the screen's template.
     static std::string KindName(const std::type_info& kind);
     void DropClosed();
+    // One above the highest order an open popup holds.
+    void GiveBackOrders();
 
     int _order = kFirstPopupOrder;
-    std::vector<engine::Weak<UI_Popup>> _popupStack;
+    std::vector<OpenPopup> _popupStack;
     engine::Weak<UI_Scene> _sceneUI;
 };

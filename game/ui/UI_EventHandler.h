@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/PointerHandler.h"
 
 // Turns the presses on a widget into the screens' callbacks: a click, the pointer going down

@@ -1,6 +1,6 @@
 #include "game/ui/UI_GameScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprites.h"
@@ -13,10 +13,10 @@
 #include "game/core/SoundName.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
-#include "game/world/AbsBaseStage.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_Fader.h"
+#include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -38,7 +38,7 @@ bool AnyDown(std::initializer_list<engine::Key> keys) {
     return std::ranges::any_of(keys, [](engine::Key key) { return engine::Input::GetKeyDown(key); });
 }
 
-CharacterController* Hero() { return Managers::Game()->CharacterController.get(); }
+CharacterController* Hero() { return Managers::Game().CharacterController.get(); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ bool UI_GameScene::Init() {
 }
 
 int UI_GameScene::SkillIn(int slot) const {
-    const std::vector<int>& equipped = Managers::Game()->EquippedSkills();
+    const std::vector<int>& equipped = Managers::Game().EquippedSkills();
     return slot < static_cast<int>(equipped.size()) ? equipped[static_cast<std::size_t>(slot)] : 0;
 }
 
@@ -90,7 +90,7 @@ void UI_GameScene::RefreshSkillIcon(const SkillButton& button, Buttons widget) {
 }
 
 void UI_GameScene::Update() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.GamePlayTimeAccumForAds += engine::Time::unscaledDeltaTime();
     UpdateSkillButton(m_skill1);
     UpdateSkillButton(m_skill2);
@@ -140,7 +140,7 @@ void UI_GameScene::PressedKeys() {
 
 void UI_GameScene::BackKey() {
     if (!BackKeyDown()) return;
-    if (UI_Popup* top = Managers::UI()->TopPopup())
+    if (UI_Popup* top = Managers::UI().TopPopup())
         top->OnBackKey();
     else
         OnClickSettingButton();
@@ -155,7 +155,7 @@ void UI_GameScene::OnApplicationPause(bool paused) {
     // The settings popup opens here once it exists, unless a settings, healing or revive
     // popup is already on top.
     Log::Show("UI_GameScene : UI_SettingPopup", Log::ColorType::Green);
-    Managers::Game()->SaveGame();
+    Managers::Game().SaveGame();
 }
 
 void UI_GameScene::OnClickMessage(std::string_view message) {
@@ -163,13 +163,13 @@ void UI_GameScene::OnClickMessage(std::string_view message) {
     else if (message == "OnClickAttackButton") OnClickAttackButton();
 }
 
-void UI_GameScene::AddEventListenerSkillButtonClick(std::function<bool(int)> callback) {
-    m_SkillButtonClickAction.push_back(std::move(callback));
+void UI_GameScene::AddEventListenerSkillButtonClick(const engine::Component& owner, std::function<bool(int)> callback) {
+    m_SkillButtonClickAction.Add(owner, std::move(callback));
 }
 
 void UI_GameScene::SetStageText(int roomID) {
     Log::Show(std::to_string(roomID), Log::ColorType::Yellow);
-    const GameManager& game = *Managers::Game();
+    const GameManager& game = Managers::Game();
     const std::string format = game.CurrentEpisode() <= 0 ? "Tutorial - {0}" : "EP1 - {0}";
     if (engine::Text* label = GetText(Texts::StageText)) label->text = engine::Format(format, game.StageIndex + 1);
 }
@@ -200,7 +200,7 @@ void UI_GameScene::RefreshHpBar() {
 
 void UI_GameScene::RefreshExpBar() {
     if (engine::Text* label = GetText(Texts::ExpBarText))
-        label->text = engine::Format("Lv. {0}", Managers::Game()->m_CurrentLevel);
+        label->text = engine::Format("Lv. {0}", Managers::Game().m_CurrentLevel);
 }
 
 void UI_GameScene::ShowBloodScreen() { StartCoroutine(BloodFlash()); }
@@ -221,32 +221,30 @@ engine::Coroutine UI_GameScene::BloodFlash() {
 }
 
 void UI_GameScene::OnClickJumpButton() {
-    if (!Managers::Game()->CanInputButton) return;
+    if (!Managers::Game().CanInputButton) return;
     if (CharacterController* hero = Hero()) hero->JumpButtonClick();
 }
 
 void UI_GameScene::OnClickAttackButton() {
-    if (!Managers::Game()->CanInputButton) return;
+    if (!Managers::Game().CanInputButton) return;
     if (CharacterController* hero = Hero()) hero->AttackButtonClick();
 }
 
 void UI_GameScene::OnClickSkillButton(int index) {
-    if (!Managers::Game()->CanInputButton) return;
+    if (!Managers::Game().CanInputButton) return;
     SkillButton* button = index == ACTIVE_SKILL_1_SLOT_NUMBER   ? &m_skill1
                           : index == ACTIVE_SKILL_2_SLOT_NUMBER ? &m_skill2
                                                                 : nullptr;
     if (!button || *button->remaining > 0 || m_SkillButtonClickAction.empty()) return;
-    bool cast = false;
-    for (const auto& execute : m_SkillButtonClickAction) cast = execute(SkillIn(index));
-    if (!cast) return;
+    if (!m_SkillButtonClickAction.Invoke(SkillIn(index))) return;
     *button->remaining = *button->full;
     DisableSkillCastUI(*button);
 }
 
 void UI_GameScene::OnClickHomeButton() {
     if (CharacterController* hero = Hero()) hero->DestroyCharacter();
-    Managers::Sound()->Stop(EnumTypes::Sound::EffectLoop);
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::TitleScene);
+    Managers::Sound().Stop(EnumTypes::Sound::EffectLoop);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::TitleScene);
 }
 
 void UI_GameScene::OnClickArriveButton() {
@@ -256,7 +254,7 @@ void UI_GameScene::OnClickArriveButton() {
 }
 
 void UI_GameScene::OnClickSettingButton() {
-    Managers::Sound()->Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
     // The settings popup comes with the settings screen.
     Log::Show("UI_GameScene : UI_SettingPopup", Log::ColorType::Green);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UI_Scene.h"
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 class UI_Fader;
 
@@ -34,7 +33,7 @@ public:
     void OnClickMessage(std::string_view message) override;
 
     // Skill execution: the skill id in, true when the skill was cast.
-    void AddEventListenerSkillButtonClick(std::function<bool(int)> callback);
+    void AddEventListenerSkillButtonClick(const engine::Component& owner, std::function<bool(int)> callback);
     void SetStageText(int roomID);
     void FadeIn(std::function<void()> onFinish);
     void FadeOut(std::function<void()> onFinish);
@@ -72,7 +71,7 @@ private:
     engine::Coroutine BloodFlash();
 
     UI_Fader* m_FaderUI = nullptr;
-    std::vector<std::function<bool(int)>> m_SkillButtonClickAction;
+    engine::Listeners<bool(int)> m_SkillButtonClickAction;
     SkillButton m_skill1{ACTIVE_SKILL_1_SLOT_NUMBER, Images::Skill_Icon_1, Images::Skill1_FillImage,
                          Texts::CooldownTimeText1, &skillCooldownTime_1, &skillCooldownAccumTime_1};
     SkillButton m_skill2{ACTIVE_SKILL_2_SLOT_NUMBER, Images::Skill_Icon_2, Images::Skill2_FillImage,

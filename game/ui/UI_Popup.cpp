@@ -7,13 +7,13 @@
 
 bool UI_Popup::Init() {
     if (!UI_Base::Init()) return false;
-    Managers::UI()->SetCanvas(gameObject(), true);
+    Managers::UI().SetCanvas(gameObject(), true);
     return true;
 }
 
-void UI_Popup::ClosePopupUI() { Managers::UI()->ClosePopupUI(this); }
+void UI_Popup::ClosePopupUI() { Managers::UI().ClosePopupUI(this); }
 
 void UI_Popup::OnBackKey() {
-    Managers::Sound()->Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
     ClosePopupUI();
 }

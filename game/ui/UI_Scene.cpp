@@ -5,6 +5,6 @@
 
 bool UI_Scene::Init() {
     if (!UI_Base::Init()) return false;
-    Managers::UI()->SetCanvas(gameObject(), false);
+    Managers::UI().SetCanvas(gameObject(), false);
     return true;
 }

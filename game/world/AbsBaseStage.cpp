@@ -1,6 +1,6 @@
 #include "game/world/AbsBaseStage.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
 
@@ -23,6 +23,10 @@ bool AbsBaseStage::Initialized() {
         engine::Engine::Current().logger().Error(
             gameObject().name + ": needs \"Layer_TileTerrain\" with the tile layers \"Layer_OutGround\" and \"Layer_Near\"");
     }
+    // The camera may show below the room, to keep the hero above the HUD's buttons: the earth
+    // goes on down there.
+    for (engine::TileLayerRenderer* layer : {Layer_OutGround.get(), Layer_Near.get()})
+        if (layer) layer->extendBelow = true;
 
     const engine::Transform* monsters = transform().Find("Layer_Monster");
     MonsterCount = monsters ? monsters->childCount() : 0;

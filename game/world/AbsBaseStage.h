@@ -5,9 +5,7 @@
 #include "engine/render/TileLayerRenderer.h"
 #include "game/world/Gate.h"
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 // The behaviour on a room's root: as soon as it is added it finds the room's tile layers, counts
 // its monsters and finds its two gates. Each room type has its own subclass.
@@ -24,7 +22,7 @@ public:
     Gate* DepartureGate() const { return m_DepartureGate.get(); }
     Gate* ArrivalGate() const { return m_ArrivalGate.get(); }
     // The arrival gate's handlers; only rooms with both gates are ever handed out.
-    std::vector<std::function<bool()>>& ArrivalPortalAction() { return m_ArrivalGate->ArrivalPortalAction; }
+    engine::Listeners<bool()>& ArrivalPortalAction() { return m_ArrivalGate->ArrivalPortalAction; }
 
     // Finds the room's parts, then runs Do_Initialized and returns its result.
     bool Initialized();

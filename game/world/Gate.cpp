@@ -3,6 +3,7 @@
 #include "engine/content/TemplateFields.h"
 #include "engine/core/World.h"
 #include "game/core/Managers.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Tag.h"
 
 namespace {
@@ -17,7 +18,7 @@ void Gate::ChangeState(GateState state) {
             PlayAnimation(OPEN, false);
             break;
         case GateState::Close:
-            Managers::Sound()->Play(EnumTypes::Sound::Effect, "돌문");
+            Managers::Sound().Play(EnumTypes::Sound::Effect, "돌문");
             PlayAnimation(CLOSE, false);
             break;
         case GateState::OpenLoop:
@@ -49,9 +50,7 @@ void Gate::Update() {
     const engine::Vec3 d = at - gate;
     if (d.x * d.x + d.y * d.y + d.z * d.z > kArrivalDistance * kArrivalDistance) return;
     hero->transform.SetPosition({gate.x, at.y, 0});
-    bool handled = false;
-    for (const auto& handler : ArrivalPortalAction) handled = handler();
-    m_IsClear = handled;
+    m_IsClear = ArrivalPortalAction.Invoke();
 }
 
 void Gate::ReadFields(const engine::TemplateFields& fields) {

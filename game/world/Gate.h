@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "engine/core/Weak.h"
 #include "game/character/SpineController.h"
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 // A room's stone gate. Every gate stands open when the room appears; the departure gate is
 // closed behind the hero, and the arrival gate, while open, watches for the hero standing in
@@ -24,7 +23,7 @@ public:
 
     PortalType portalType = PortalType::Departure;
     // Arrival handlers; the result of the last one says whether the arrival is handled.
-    std::vector<std::function<bool()>> ArrivalPortalAction;
+    engine::Listeners<bool()> ArrivalPortalAction;
 
     void OpenGate() { ChangeState(GateState::Open); }
     void CloseGate() { ChangeState(GateState::Close); }

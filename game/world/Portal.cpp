@@ -43,7 +43,6 @@ bool Portal::Interact() {
 
 void Portal::CollisionEnter(InteractableCollision* collider2D, CharacterController* interaction) {
     InteractableObject::CollisionEnter(collider2D, interaction);
-    _characterController = interaction;
     _opponentCollider2D = collider2D;
 }
 

@@ -30,7 +30,6 @@ public:
 private:
     void OnFinished();
 
-    CharacterController* _characterController = nullptr;
     InteractableCollision* _opponentCollider2D = nullptr;
     EnumTypes::PortalType PortalType = EnumTypes::PortalType::Appear;
     engine::Weak<engine::Animator> PortalAnimator;

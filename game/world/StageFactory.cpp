@@ -1,7 +1,8 @@
 #include "game/world/StageFactory.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
 #include "game/data/GSSO_StageData.h"
 #include "game/world/AbsBaseStage.h"
 #include "game/world/Gate.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 5> kStageClasses = {
 
 engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) {
     const std::string path = "Stage/Room_" + std::to_string(roomData.ID);
-    engine::GameObject* room = Managers::Resource()->Instantiate(path);
+    engine::GameObject* room = Managers::Resource().Instantiate(path);
     if (!room) return nullptr;
 
     // Its colliders stand where it was built until the next physics step, while its behaviour

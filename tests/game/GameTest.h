@@ -5,8 +5,13 @@
 
 #include "../EngineTest.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/Managers.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/SceneManagerEx.h"
+#include "game/core/SoundManager.h"
+#include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
 
 #include <cstdint>
 #include <string>

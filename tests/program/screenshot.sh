@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's --screenshot, headless: the last frame of the reference screen as a PNG file,
-# and a clear refusal when the file cannot be written.
+# and a clear refusal, before the game starts, when its folder is missing.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -17,6 +17,6 @@ set +e
 "$game" --headless --frames 1 --data-dir "$work/data" --screenshot "$work/no/such/folder/shot.png" 2> "$work/err" > /dev/null
 code=$?
 set -e
-[ "$code" = 1 ] || fail "an unwritable screenshot gave exit code $code"
-grep -qF "cannot write the screenshot $work/no/such/folder/shot.png" "$work/err" || fail "no reason given: $(cat "$work/err")"
+[ "$code" = 2 ] || fail "a screenshot into a missing folder gave exit code $code"
+grep -qF -- "--screenshot $work/no/such/folder/shot.png: no such folder" "$work/err" || fail "no reason given: $(cat "$work/err")"
 echo "screenshot: ok"

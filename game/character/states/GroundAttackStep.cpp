@@ -2,8 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
+#include "game/character/HeroTuning.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilsEx.h"
 
 void GroundAttackStep::PrepareSwing() {
     m_Controller.State.*m_Step.phase = true;
@@ -26,10 +28,7 @@ void GroundAttackStep::OperateEnter() {
 }
 
 void GroundAttackStep::OperateUpdate() {
-    const engine::Animator* animator = m_Controller.Animator();
-    if (!animator) return;
-    const engine::AnimatorStateInfo state = animator->currentState();
-    if (state.shortNameHash == m_Step.animatorState && state.normalizedTime >= 0.99f) EndAnimation();
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), m_Step.animatorState, HeroTuning::kSwingEnd)) EndAnimation();
 }
 
 void GroundAttackStep::EndAnimation() {
@@ -50,7 +49,7 @@ void GroundAttackStep::OperateExit() {
 
 void GroundAttackStep::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {
     if (e.name == m_Step.ATTACK_SHOW) {
-        Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+        Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
         m_Controller.SwitchHitBox(true);
     } else if (e.name == m_Step.ATTACK_HIDE) {
         m_Controller.SwitchHitBox(false);

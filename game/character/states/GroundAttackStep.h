@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "game/character/CharacterController.h"
 #include "game/character/IState.h"
 
@@ -23,7 +23,9 @@ public:
         CharacterStates::MovementStates next;  // when a press is buffered
         bool fallsOffTheGround;           // the end asks for a fall when nothing is below
         bool pressRestartsTheSwing;       // a press also puts the hit box away again
-        std::string_view ATTACK_SHOW, ATTACK_HIDE, ATTACK_END;
+        std::string_view ATTACK_SHOW;
+        std::string_view ATTACK_HIDE;
+        std::string_view ATTACK_END;
     };
 
     void OperateEnter() override;

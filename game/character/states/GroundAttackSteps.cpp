@@ -10,16 +10,43 @@ using CharacterStates::MovementStates;
 using Flags = CharacterController::ControllerState;
 
 const GroundAttackStep::Step StateGroundAttack::STEP{
-    CharacterState::GroundAttack, &Flags::GroundAttackPhase_1, Hash::Trigger_GroundAttack, Hash::Animator_GroundAttack,
-    0.35f, MovementStates::GroundAttack2nd, true, true,
-    "ground_attack_1/ground_attack_1_show", "ground_attack_1/ground_attack_1_hide", "ground_attack_1/idle_end"};
+    .tag = CharacterState::GroundAttack,
+    .phase = &Flags::GroundAttackPhase_1,
+    .trigger = Hash::Trigger_GroundAttack,
+    .animatorState = Hash::Animator_GroundAttack,
+    .bufferThreshold = 0.35f,
+    .next = MovementStates::GroundAttack2nd,
+    .fallsOffTheGround = true,
+    .pressRestartsTheSwing = true,
+    .ATTACK_SHOW = "ground_attack_1/ground_attack_1_show",
+    .ATTACK_HIDE = "ground_attack_1/ground_attack_1_hide",
+    .ATTACK_END = "ground_attack_1/idle_end",
+};
 
 const GroundAttackStep::Step StateGroundAttack2nd::STEP{
-    CharacterState::GroundAttack2nd, &Flags::GroundAttackPhase_2, Hash::Trigger_GroundAttack2nd,
-    Hash::Animator_GroundAttack2nd, 0.0f, MovementStates::GroundAttack3nd, true, true,
-    "ground_attack_2/ground_attack_2_show", "ground_attack_2/ground_attack_2_hide", "ground_attack_2/idle_end"};
+    .tag = CharacterState::GroundAttack2nd,
+    .phase = &Flags::GroundAttackPhase_2,
+    .trigger = Hash::Trigger_GroundAttack2nd,
+    .animatorState = Hash::Animator_GroundAttack2nd,
+    .bufferThreshold = 0.0f,
+    .next = MovementStates::GroundAttack3nd,
+    .fallsOffTheGround = true,
+    .pressRestartsTheSwing = true,
+    .ATTACK_SHOW = "ground_attack_2/ground_attack_2_show",
+    .ATTACK_HIDE = "ground_attack_2/ground_attack_2_hide",
+    .ATTACK_END = "ground_attack_2/idle_end",
+};
 
 const GroundAttackStep::Step StateGroundAttack3nd::STEP{
-    CharacterState::GroundAttack3nd, &Flags::GroundAttackPhase_3, Hash::Trigger_GroundAttack3nd,
-    Hash::Animator_GroundAttack3nd, 0.8f, MovementStates::GroundAttack, false, false,
-    "ground_attack_3/ground_attack_3_show", "ground_attack_3/ground_attack_3_hide", "ground_attack_3/idle_end"};
+    .tag = CharacterState::GroundAttack3nd,
+    .phase = &Flags::GroundAttackPhase_3,
+    .trigger = Hash::Trigger_GroundAttack3nd,
+    .animatorState = Hash::Animator_GroundAttack3nd,
+    .bufferThreshold = 0.8f,
+    .next = MovementStates::GroundAttack,
+    .fallsOffTheGround = false,
+    .pressRestartsTheSwing = false,
+    .ATTACK_SHOW = "ground_attack_3/ground_attack_3_show",
+    .ATTACK_HIDE = "ground_attack_3/ground_attack_3_hide",
+    .ATTACK_END = "ground_attack_3/idle_end",
+};

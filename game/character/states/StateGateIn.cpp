@@ -14,7 +14,7 @@ void StateGateIn::OperateEnter() {
     m_Controller.MoveStop();
     m_Controller.SetVelocity({0, 0});
     if (StatusBar* bar = m_Controller.GetStatusBar()) bar->HideStatusBar();
-    Managers::Sound()->Stop(EnumTypes::Sound::EffectLoop);
+    Managers::Sound().Stop(EnumTypes::Sound::EffectLoop);
 }
 
 void StateGateIn::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {

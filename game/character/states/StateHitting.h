@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
+#include "game/character/HeroTuning.h"
 #include "game/character/IState.h"
 
 class CharacterController;
@@ -10,8 +11,8 @@ class CharacterController;
 // second later, running again once it lands.
 class StateHitting final : public IState {
 public:
-    static constexpr float KNOCKBACK_POWER = 13;
-    static constexpr float KNOCKBACK_DELAY = 0.5f;
+    static constexpr float KNOCKBACK_POWER = HeroTuning::kKnockbackPower;
+    static constexpr float KNOCKBACK_DELAY = HeroTuning::kKnockbackSeconds;
 
     static inline engine::Listeners<> OnEnterAction;
     static inline engine::Listeners<> OnExitAction;

@@ -1,19 +1,20 @@
 #include "game/character/states/StateJumpAttack.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "game/character/CharacterController.h"
+#include "game/character/HeroTuning.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tag.h"
+#include "game/core/UtilsEx.h"
 
 using MovementStates = CharacterStates::MovementStates;
 
 void StateJumpAttack::OperateEnter() {
     EnterAction.Invoke();
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
     m_Controller.StartSwing(Hash::Trigger_JumpAttack);
 }
@@ -29,11 +30,8 @@ void StateJumpAttack::OperateUpdate() {
         }
     }
     if (m_Controller.IsPortalStatus()) return;
-    if (const engine::Animator* animator = m_Controller.Animator()) {
-        const engine::AnimatorStateInfo state = animator->currentState();
-        if (state.shortNameHash == Hash::Animator_JumpAttack && state.normalizedTime >= 0.99f)
-            m_Controller.SetState(MovementStates::Falling);
-    }
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), Hash::Animator_JumpAttack, HeroTuning::kSwingEnd))
+        m_Controller.SetState(MovementStates::Falling);
     if (m_Controller.IsGrounded()) {
         m_Controller.SetState(MovementStates::Moveing);
         m_Controller.SwitchHitBox(false);

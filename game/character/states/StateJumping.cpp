@@ -15,7 +15,7 @@ void StateJumping::OperateEnter() {
 }
 
 void StateJumping::Jumping() {
-    SoundManager& sound = *Managers::Sound();
+    SoundManager& sound = Managers::Sound();
     sound.Stop(EnumTypes::Sound::EffectLoop);
     if (m_Controller.JumpCount() == 1) {
         m_Controller.JumpingToSecond();
@@ -42,7 +42,7 @@ void StateJumping::OperateUpdate() {
         }
     }
     if (m_Controller.IsGrounded()) {
-        Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, JUMP_LANDING_SOUND, 1, 1);
+        Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, JUMP_LANDING_SOUND, 1, 1);
         m_Controller.SetState(MovementStates::Moveing);
     }
 }

@@ -8,7 +8,7 @@
 using MovementStates = CharacterStates::MovementStates;
 
 void StateMoveing::OperateEnter() {
-    Managers::Sound()->Play(EnumTypes::Sound::EffectLoop, MOVE_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::EffectLoop, MOVE_SOUND, 1, 1);
     m_Controller.SetAnimatorTrigger(Hash::Trigger_Move);
 }
 

@@ -12,7 +12,7 @@ using MovementStates = CharacterStates::MovementStates;
 
 void StateWallSliding::OperateEnter() {
     const bool afterWallAttack = m_Controller.PrevState() == MovementStates::WallAttack;
-    if (!afterWallAttack) Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, SLIDING_SOUND, 1, 1);
+    if (!afterWallAttack) Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, SLIDING_SOUND, 1, 1);
     m_Controller.SetAttackCollider(EnumTypes::AttackMotionTypes::JumpAttack);
     m_Controller.SetAnimatorTrigger(Hash::Trigger_WallSlip);
     m_Controller.ResetJumpCount();

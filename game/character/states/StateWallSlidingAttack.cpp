@@ -1,25 +1,23 @@
 #include "game/character/states/StateWallSlidingAttack.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
+#include "game/character/HeroTuning.h"
 #include "game/core/Hash.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/core/UtilsEx.h"
 
 using MovementStates = CharacterStates::MovementStates;
 
 void StateWallSlidingAttack::OperateEnter() {
-    Managers::Sound()->Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::PlayerMovement, ATTACK_SOUND, 1, 1);
     m_Controller.StartSwing(Hash::Trigger_WallSlipAttack);
     m_Controller.WallSlipGravityScale();
 }
 
 void StateWallSlidingAttack::OperateUpdate() {
-    const engine::Animator* animator = m_Controller.Animator();
-    const bool ended = animator && animator->currentState().shortNameHash == Hash::Animator_SlipAttack &&
-                       animator->currentState().normalizedTime >= 0.99f;
-    if (ended)
+    if (UtilsEx::IsAnimationCompleteByHash(m_Controller.Animator(), Hash::Animator_SlipAttack, HeroTuning::kSwingEnd))
         m_Controller.SetState(MovementStates::WallSliping);
     else if (m_Controller.IsGrounded())
         m_Controller.SetState(MovementStates::Moveing);

@@ -9,13 +9,13 @@
 #include "game/progress/GameManager.h"
 
 bool GameJumpMapScene::Do_Initialized() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.TakeMainCameraController();
-    Managers::UI()->ShowSceneUI<UI_GameScene>();
+    Managers::UI().ShowSceneUI<UI_GameScene>();
     m_CurrentStage = game.CreateStage(kRoomID);
     if (m_CurrentStage) {
         // The practice room has no next room: its arrival gate only counts as cleared.
-        m_CurrentStage->ArrivalPortalAction().push_back([] { return true; });
+        m_CurrentStage->ArrivalPortalAction().Add(*this, [] { return true; });
         m_ClearMonsterCount = m_CurrentStage->MonsterCount;
         game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
         if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
@@ -28,7 +28,7 @@ bool GameJumpMapScene::Do_Initialized() {
 }
 
 void GameJumpMapScene::OnGameOver() {
-    Managers::Game()->IsGameOver = true;
+    Managers::Game().IsGameOver = true;
     StartCoroutine(ResultAfterAMoment());
 }
 
@@ -40,7 +40,7 @@ engine::Coroutine GameJumpMapScene::ResultAfterAMoment() {
 
 engine::Coroutine GameJumpMapScene::PlayAfterOneSecond() {
     co_await engine::WaitForSeconds{1.0f};
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.SetPause(false);
     game.CanInputButton = true;
     if (CharacterController* hero = game.CharacterController.get()) {

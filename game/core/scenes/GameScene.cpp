@@ -1,6 +1,7 @@
 #include "game/core/scenes/GameScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/render/Sprites.h"
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
@@ -10,10 +11,10 @@
 #include "game/core/Percent.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UI_GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameScene.h"
 
 #include <algorithm>
 #include <string>
@@ -24,22 +25,28 @@ namespace {
 // them says what it would do.
 void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
 
+// The waits of the run's flow, in game time.
+constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
+constexpr float kGateCloseSeconds = 0.8f;        // from reaching the arrival gate until it closes
+constexpr float kAfterGateCloseSeconds = 0.7f;   // from the closing until the fade-out
+constexpr float kGameOverSeconds = 1.0f;         // from a death until the revive offer or the result
+
 }  // namespace
 
 bool GameScene::Do_Initialized() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.StageIndex = 0;
     game.IsRevive = false;
     game.HealingPopupShowCount = 0;
     for (auto& [type, count] : game.PlayingGameTotalTreasure()) count = 0;
-    _gameSceneUI = Managers::UI()->ShowSceneUI<UI_GameScene>();
-    Managers::Sound()->Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
+    _gameSceneUI = Managers::UI().ShowSceneUI<UI_GameScene>();
+    Managers::Sound().Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.TakeMainCameraController();
     game.ClearVisitedRooms();
     if (!Database::Instance()->CanStartRun()) {
         Log::Show("GameScene : the tables cannot start a run (see the problems above); back to the lobby",
                   Log::ColorType::Red);
-        Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
         return true;
     }
     if (!CreateStage()) return true;
@@ -51,7 +58,7 @@ bool GameScene::Do_Initialized() {
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
     // The skills of a run come with the skill registry; until then no press casts one.
-    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick([](int) { return false; });
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
     game.CanInputButton = false;
     game.IsGameOver = false;
     return true;
@@ -62,17 +69,17 @@ void GameScene::Start() {
 }
 
 bool GameScene::CreateStage() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     m_CurrentStage = game.CreateStage(game.CurrentEpisode(), game.StageIndex);
     if (!m_CurrentStage) {
         Log::Show("GameScene : the room of stage " + std::to_string(game.StageIndex) + " of episode " +
                       std::to_string(game.CurrentEpisode()) + " could not be built; back to the lobby",
                   Log::ColorType::Red);
-        Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
         return false;
     }
     m_ClearMonsterCount = m_CurrentStage->MonsterCount;
-    m_CurrentStage->ArrivalPortalAction().push_back([this] { return OnArrivalPortalAction(); });
+    m_CurrentStage->ArrivalPortalAction().Add(*this, [this] { return OnArrivalPortalAction(); });
     ApplyTileMaterial(*m_CurrentStage);
     StartCoroutine(ShowStageText(m_CurrentStage->RoomID));
     return true;
@@ -109,7 +116,7 @@ engine::Coroutine GameScene::FadeInThenIntro() {
 
 void GameScene::StartGameIntro() {
     const RoomData* room = Database::Instance()->StageData.FindRoom(m_CurrentStage->RoomID);
-    CharacterController* hero = Managers::Game()->CharacterController.get();
+    CharacterController* hero = Managers::Game().CharacterController.get();
     if (hero) {
         hero->SetGateOutState();
         hero->SetSkeletonAlpha(1);
@@ -123,8 +130,8 @@ void GameScene::StartGameIntro() {
 }
 
 engine::Coroutine GameScene::Intro() {
-    co_await engine::WaitForSeconds{0.7f};
-    GameManager& game = *Managers::Game();
+    co_await engine::WaitForSeconds{kEntrySeconds};
+    GameManager& game = Managers::Game();
     game.SetPause(false);
     if (CharacterController* hero = game.CharacterController.get()) {
         if (StatusBar* bar = hero->GetStatusBar()) bar->ShowStatusBar(false);
@@ -135,7 +142,7 @@ engine::Coroutine GameScene::Intro() {
 }
 
 bool GameScene::OnArrivalPortalAction() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
     if (world.Find("OBJ_TreasureBox"))
@@ -150,13 +157,14 @@ bool GameScene::OnArrivalPortalAction() {
 }
 
 void GameScene::AwardClearedStage() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     const GSSO_StageData& tables = Database::Instance()->StageData;
     const auto& stageIDs = tables.epsodieDataList.at(static_cast<std::size_t>(game.CurrentEpisode())).stageIDs;
     const auto index = static_cast<std::size_t>(game.StageIndex);
     if (const StageData* stage = index < stageIDs.size() ? tables.FindStage(stageIDs[index]) : nullptr) {
-        game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint] += stage->powerPoint;
-        game.SetPowerPoint(game.PowerPoint() + stage->powerPoint);
+        int& runPoints = game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint];
+        runPoints = engine::SaturatingAdd(runPoints, stage->powerPoint);
+        game.SetPowerPoint(engine::SaturatingAdd(game.PowerPoint(), stage->powerPoint));
     }
     game.StageIndex += 1;
 
@@ -172,15 +180,15 @@ void GameScene::AwardClearedStage() {
 }
 
 engine::Coroutine GameScene::LeaveRoom() {
-    co_await engine::WaitForSeconds{0.8f};
+    co_await engine::WaitForSeconds{kGateCloseSeconds};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
-    co_await engine::WaitForSeconds{0.7f};
-    WouldCall("stage clear analytics " + std::to_string(Managers::Game()->StageIndex));
+    co_await engine::WaitForSeconds{kAfterGateCloseSeconds};
+    WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
     Fade(false, [this] { AfterRoom(); });
 }
 
 void GameScene::AfterRoom() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     if (game.IsEpsoideClear()) {
         ClearEpisode();
         return;
@@ -195,7 +203,7 @@ void GameScene::AfterRoom() {
 }
 
 void GameScene::ClearEpisode() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     WouldCall("UI_GameResultPopup");
     // Replaying an earlier episode leaves the furthest episode reached where it is.
     game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
@@ -208,13 +216,13 @@ engine::Coroutine GameScene::NextRoom() {
     // The old room and its gates must be gone before the next room looks for its gates.
     co_await engine::NextFrame{};
     if (!CreateStage()) co_return;
-    if (CharacterController* hero = Managers::Game()->CharacterController.get())
+    if (CharacterController* hero = Managers::Game().CharacterController.get())
         hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
     Fade(true, [this] { StartGameIntro(); });
 }
 
 bool GameScene::IsHealingOffered(int roll) const {
-    const GameManager& game = *Managers::Game();
+    const GameManager& game = Managers::Game();
     const CharacterController* hero = game.CharacterController.get();
     if (!hero) return false;
     const GSSO_GameData& settings = Database::Instance()->GameData;
@@ -225,14 +233,14 @@ bool GameScene::IsHealingOffered(int roll) const {
 }
 
 void GameScene::OnGameOver() {
-    Managers::Game()->IsGameOver = true;
+    Managers::Game().IsGameOver = true;
     StartCoroutine(GameOverAfterOneSecond());
 }
 
 engine::Coroutine GameScene::GameOverAfterOneSecond() {
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
-    co_await engine::WaitForSeconds{1.0f};
+    co_await engine::WaitForSeconds{kGameOverSeconds};
     if (!mayRevive) {
         WouldCall("UI_GameResultPopup");
         co_return;

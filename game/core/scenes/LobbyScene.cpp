@@ -2,6 +2,7 @@
 
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
+#include "game/core/SoundManager.h"
 
 bool LobbyScene::Do_Initialized() {
     // The lobby screen arrives with the screens.
@@ -14,5 +15,5 @@ void LobbyScene::Start() { StartCoroutine(StartServicesThenMusic()); }
 engine::Coroutine LobbyScene::StartServicesThenMusic() {
     // Advertising and games-services sign-in start here once those services exist.
     co_await engine::NextFrame{};
-    Managers::Sound()->Play(EnumTypes::Sound::Bgm, "로비배경음", 1, 1);
+    Managers::Sound().Play(EnumTypes::Sound::Bgm, "로비배경음", 1, 1);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <array>
+#include <vector>
 
 using engine::RigidbodyType2D;
 using engine::Vec2;
@@ -27,17 +28,26 @@ using PhysicsColliders = PhysicsTest;
 
 TEST_F(PhysicsColliders, APolygonMayBeConcave) {
     // An L: a floor from x 0 to 3 and a wall at its left up to y 3; the corner above the
-    // floor's right end is empty.
-    auto& shape = Create("Ledge").AddComponent<engine::PolygonCollider2D>();
-    shape.SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
-    Step();
-    EXPECT_EQ(FirstHit({2, 5}, {0, -1}), "Ledge");      // onto the floor
-    EXPECT_EQ(FirstHit({0.5f, 5}, {0, -1}), "Ledge");   // onto the wall
-    EXPECT_EQ(FirstHit({5, 2}, {-1, 0}), "Ledge");      // across the empty corner into the wall
-    std::array<engine::RaycastHit2D, 1> hit{};
-    engine::Physics2D::Raycast({5, 2}, {-1, 0}, 20, engine::LayerMask::Everything(), hit);
-    EXPECT_NEAR(hit[0].point.x, 1, 1e-4);
-    EXPECT_EQ(FirstHit({2, 2.5f}, {1, 0}), "");         // from inside the corner: nothing
+    // floor's right end is empty. Drawn with its six corners, and with more corners along its
+    // straight edges, which change nothing.
+    const std::vector<std::vector<Vec2>> outlines = {
+        {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}},
+        {{0, 0}, {1.5f, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {0, 3}, {0, 1.5f}},
+    };
+    for (const auto& outline : outlines) {
+        auto& shape = Create("Ledge").AddComponent<engine::PolygonCollider2D>();
+        shape.SetPoints(outline);
+        Step();
+        EXPECT_EQ(FirstHit({2, 5}, {0, -1}), "Ledge");      // onto the floor
+        EXPECT_EQ(FirstHit({0.5f, 5}, {0, -1}), "Ledge");   // onto the wall
+        EXPECT_EQ(FirstHit({5, 2}, {-1, 0}), "Ledge");      // across the empty corner into the wall
+        std::array<engine::RaycastHit2D, 1> hit{};
+        engine::Physics2D::Raycast({5, 2}, {-1, 0}, 20, engine::LayerMask::Everything(), hit);
+        EXPECT_NEAR(hit[0].point.x, 1, 1e-4);
+        EXPECT_EQ(FirstHit({2, 2.5f}, {1, 0}), "");         // from inside the corner: nothing
+        world().Destroy(shape.gameObject());
+        Step();
+    }
 }
 
 TEST_F(PhysicsColliders, AShapeWithoutAreaHasNoBodyButDoesNoHarm) {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using enginetest::ReadFile;
@@ -26,13 +28,20 @@ std::vector<std::string> Listing(const fs::path& directory) {
     return names;
 }
 
+// The problem of a write that must succeed without one.
+std::string Written(const fs::path& file, std::string_view text, bool keepBackup) {
+    std::string problem;
+    if (!engine::JsonFile::WriteAtomic(file, text, keepBackup, problem)) return "failed: " + problem;
+    return problem;
+}
+
 }  // namespace
 
 TEST(EngineJsonFile, WhatIsWrittenIsReadBackAndNoTemporaryFileRemains) {
     TempDirectory dir;
     const fs::path file = dir.path() / "Save.json";
     const std::string text = R"({"gold":120,"name":"용사","stages":[1,2,3]})";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, text, false), "");
+    ASSERT_EQ(Written(file, text, false), "");
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"Save.json"});
 
@@ -46,27 +55,50 @@ TEST(EngineJsonFile, WhatIsWrittenIsReadBackAndNoTemporaryFileRemains) {
 TEST(EngineJsonFile, TheBackupHoldsThePreviousContent) {
     TempDirectory dir;
     const fs::path file = dir.path() / "Save.json";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":1})", true), "");
+    ASSERT_EQ(Written(file, R"({"v":1})", true), "");
     EXPECT_FALSE(fs::exists(dir.path() / "Save.json.bak")) << "nothing to back up yet";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":2})", true), "");
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":3})", true), "");
+    ASSERT_EQ(Written(file, R"({"v":2})", true), "");
+    ASSERT_EQ(Written(file, R"({"v":3})", true), "");
     EXPECT_EQ(ReadFile(file), R"({"v":3})");
     EXPECT_EQ(ReadFile(dir.path() / "Save.json.bak"), R"({"v":2})");
     EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Save.json", "Save.json.bak"}));
 
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, R"({"v":4})", false), "");
+    ASSERT_EQ(Written(file, R"({"v":4})", false), "");
     EXPECT_EQ(ReadFile(dir.path() / "Save.json.bak"), R"({"v":2})") << "a write without backup leaves it alone";
 }
 
 TEST(EngineJsonFile, WritingCreatesMissingFoldersAndReportsFailure) {
     TempDirectory dir;
     const fs::path file = dir.path() / "a" / "b" / "Save.json";
-    ASSERT_EQ(engine::JsonFile::WriteAtomic(file, "{}", true), "");
+    ASSERT_EQ(Written(file, "{}", true), "");
     EXPECT_EQ(ReadFile(file), "{}");
 
     WriteFile(dir.path() / "blocker", "a file where a folder should be");
-    const std::string problem = engine::JsonFile::WriteAtomic(dir.path() / "blocker" / "Save.json", "{}", false);
+    std::string problem;
+    EXPECT_FALSE(engine::JsonFile::WriteAtomic(dir.path() / "blocker" / "Save.json", "{}", false, problem));
     EXPECT_THAT(problem, HasSubstr((dir.path() / "blocker").string()));
+}
+
+TEST(EngineJsonFile, ABackupThatCannotBeKeptStillLetsTheNewContentIn) {
+    TempDirectory dir;
+    const fs::path file = dir.path() / "Save.json";
+    ASSERT_EQ(Written(file, R"({"v":1})", true), "");
+    fs::create_directories(dir.path() / "Save.json.bak" / "inside");
+    std::string problem;
+    EXPECT_TRUE(engine::JsonFile::WriteAtomic(file, R"({"v":2})", true, problem));
+    EXPECT_THAT(problem, HasSubstr("could not be kept as " + (dir.path() / "Save.json.bak").string()));
+    EXPECT_EQ(ReadFile(file), R"({"v":2})");
+    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Save.json", "Save.json.bak"})) << "no temporary file";
+}
+
+TEST(EngineJsonFile, AFailedReplacementLeavesTheOldFileAndNoTemporaryFile) {
+    TempDirectory dir;
+    const fs::path file = dir.path() / "Save.json";
+    fs::create_directories(file / "inside");
+    std::string problem;
+    EXPECT_FALSE(engine::JsonFile::WriteAtomic(file, "{}", true, problem));
+    EXPECT_THAT(problem, HasSubstr("cannot replace " + file.string()));
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"Save.json"});
 }
 
 TEST(EngineJsonFile, ReadTellsMissingFromUnreadable) {
@@ -92,6 +124,37 @@ TEST(EngineJsonFile, ReadTellsMissingFromUnreadable) {
         if (c.bytes) WriteFile(file, c.bytes);
         EXPECT_EQ(engine::JsonFile::Read(file).status, c.status);
     }
+}
+
+TEST(EngineJsonFile, WhatNoSaneFileIsIsRefusedBeforeItIsRead) {
+    TempDirectory dir;
+    const fs::path pipe = dir.path() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path large = dir.path() / "large.json";
+    WriteFile(large, "{}");
+    fs::resize_file(large, engine::JsonFile::kMaxBytes + 1);
+    const struct {
+        fs::path file;
+        const char* problem;
+    } cases[] = {
+        {pipe, "not a regular file"},
+        {dir.path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {large, "more than the 4194304 it may hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        const auto read = engine::JsonFile::Read(c.file);
+        EXPECT_EQ(read.status, engine::JsonFile::ReadStatus::Unreadable);
+        EXPECT_THAT(read.problem, HasSubstr(c.problem));
+    }
+
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const auto nested = engine::JsonFile::Parse(R"({"a":)" + deep + "}");
+    EXPECT_EQ(nested.status, engine::JsonFile::ReadStatus::Unreadable);
+    EXPECT_THAT(nested.problem, HasSubstr("nested more than 64 levels deep"));
+    EXPECT_EQ(engine::JsonFile::Parse(std::string(engine::JsonFile::kMaxBytes + 1, ' ')).status,
+              engine::JsonFile::ReadStatus::Unreadable);
 }
 
 TEST(EngineJsonFile, AnUnreadableFileIsSetAsideWithItsBytes) {

@@ -4,7 +4,7 @@
 // picture in memory (no window, no video driver), with a temporary content folder for images
 // and templates, and its log captured.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "tests/EngineTest.h"

@@ -55,7 +55,9 @@ TEST_F(SdlRenderDeviceTest, ImagesLookTheSameOnceTheyAreCopiedAtTheirScale) {
     for (std::size_t i = 0; i < oneToOne.size(); ++i) moved += oneToOne[i] != scaledBySdl[i];
     EXPECT_LE(moved, 4 * 3 * (45 + 31));
     // The middle of each quarter keeps its colour, mirrored as the sprite is.
-    const auto at = [&](float x, float y) { return PixelAt(150 + std::lround(x * 74.07f), 200 - std::lround(y * 74.07f)); };
+    const auto at = [&](float x, float y) {
+        return PixelAt(150 + static_cast<int>(std::lround(x * 74.07f)), 200 - static_cast<int>(std::lround(y * 74.07f)));
+    };
     EXPECT_EQ(at(-0.6f - 0.15f, 1.0f + 0.1f), 0xFFFF0000u);
     EXPECT_EQ(at(0.63f - 0.15f, 1.0f + 0.1f), 0xFF00FF00u);
     EXPECT_EQ(at(-0.6f - 0.15f, -1.1f + 0.1f), 0xFFFFFF00u);

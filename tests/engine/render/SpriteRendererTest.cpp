@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
-constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kDimBlue = 0xFF00008C;  // blue behind the bars' dimming
 constexpr std::uint32_t kMagenta = 0xFFFF00FF;
 
 class SpriteRendererTest : public RenderTest {
@@ -79,8 +79,8 @@ TEST_F(SpriteRendererTest, SoftwareFrameShowsTheSpriteWhereTheCameraSeesIt) {
     EXPECT_EQ(PixelAt(180 + 360 + 128 - 60, 640 - 128 + 60), kRed);  // near its corner
     EXPECT_EQ(PixelAt(180 + 360 + 128 + 70, 640 - 128), kBlue);      // just beside it
     EXPECT_EQ(PixelAt(180 + 360, 640), kBlue);                       // the middle of the view
-    EXPECT_EQ(PixelAt(90, 640), kBlack);                             // the bar
-    EXPECT_EQ(PixelAt(1080 - 90, 640), kBlack);
+    EXPECT_EQ(PixelAt(90, 640), kDimBlue);                           // the bar: the background, dimmed
+    EXPECT_EQ(PixelAt(1080 - 90, 640), kDimBlue);
 }
 
 TEST_F(SpriteRendererTest, HalfTransparentArtBlendsOnce) {

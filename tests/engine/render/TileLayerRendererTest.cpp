@@ -105,6 +105,24 @@ TEST_F(TileLayerRendererTest, OnlyCellsInViewAreDrawn) {
     EXPECT_LE(drawn, 7u * 11u);
 }
 
+TEST_F(TileLayerRendererTest, ExtendedBelowItsTwoBottomRowsRepeatDownAsFarAsTheCameraSees) {
+    // The camera shows the grid's rows (y 0 to -2) and 3 units below them, to y -5.
+    CreateCamera({1.5f, 0, -10}, 5);
+    TileLayerRenderer& ground = Ground();
+    ground.SetTiles(3, 2, {0, 1, -1, 1, 0, 0});
+    RunFrame();
+    EXPECT_EQ(DrawnQuads().size(), 5u);  // not extended: the grid alone
+    ground.extendBelow = true;
+    RunFrame();
+    const auto quads = DrawnQuads();
+    ASSERT_EQ(quads.size(), 5u + 2 + 3 + 2);  // rows 2, 3 and 4 repeat rows 0, 1 and 0
+    EXPECT_EQ(quads[5].bottomLeft, (Vec2{0, -3}));
+    EXPECT_EQ(quads[5].uvMin, quads[0].uvMin);
+    EXPECT_EQ(quads[7].bottomLeft, (Vec2{0, -4}));
+    EXPECT_EQ(quads[7].uvMin, quads[2].uvMin);
+    EXPECT_EQ(quads[10].bottomLeft, (Vec2{0, -5}));
+}
+
 TEST_F(TileLayerRendererTest, TilesThatDoNotFillTheGridAreReported) {
     TileLayerRenderer& ground = Ground();
     ground.SetTiles(2, 2, {0, 1, 0});

@@ -69,7 +69,7 @@ TEST_F(ButtonTest, ItLooksPressedWhileHeldOverItAndDisabledWhileNotInteractable)
     EXPECT_EQ(image->tint, jump.disabledColor);
 }
 
-TEST_F(ButtonTest, ATemplateWiresAClickToItsScreenByName) {
+TEST_F(ButtonTest, ATemplateWiresAClickOrAPressToItsScreenByName) {
     engine().registry().Register<ClickLog>("ClickLog");
     WriteContent("Prefabs/UI/Scene/UI_TestScene.json", R"({
       "name": "UI_TestScene",
@@ -78,7 +78,11 @@ TEST_F(ButtonTest, ATemplateWiresAClickToItsScreenByName) {
         {"name": "JumpButton", "components": [
           {"type": "RectTransform", "anchoredPosition": [200, -400], "sizeDelta": [200, 200]},
           {"type": "Image"},
-          {"type": "Button", "onClickTarget": "", "onClickMessage": "OnClickJumpButton"}]}
+          {"type": "Button", "onClickTarget": "", "onClickMessage": "OnClickJumpButton"}]},
+        {"name": "AttackButton", "components": [
+          {"type": "RectTransform", "anchoredPosition": [-200, -400], "sizeDelta": [200, 200]},
+          {"type": "Image"},
+          {"type": "Button", "onClickTarget": "", "onPointerDownMessage": "OnClickAttackButton"}]}
       ]})");
     const auto source = engine().content().LoadTemplate("Prefabs/UI/Scene/UI_TestScene");
     ASSERT_TRUE(source);
@@ -89,6 +93,17 @@ TEST_F(ButtonTest, ATemplateWiresAClickToItsScreenByName) {
     engine().input().Pointer(engine::PointerInput::Phase::Up, 0, ScreenPoint({210, -390}));
     RunFrame();
     EXPECT_EQ(screen->GetComponent<ClickLog>()->heard, std::vector<std::string>{"OnClickJumpButton"});
+
+    // A message for the pointer going down goes as the finger lands, and a slide off the
+    // button before the release keeps it.
+    engine().input().Pointer(engine::PointerInput::Phase::Down, 1, ScreenPoint({-200, -400}));
+    RunFrame();
+    EXPECT_EQ(screen->GetComponent<ClickLog>()->heard,
+              (std::vector<std::string>{"OnClickJumpButton", "OnClickAttackButton"}));
+    engine().input().Pointer(engine::PointerInput::Phase::Move, 1, ScreenPoint({0, 0}));
+    engine().input().Pointer(engine::PointerInput::Phase::Up, 1, ScreenPoint({0, 0}));
+    RunFrame();
+    EXPECT_EQ(screen->GetComponent<ClickLog>()->heard.size(), 2u);
 }
 
 }  // namespace

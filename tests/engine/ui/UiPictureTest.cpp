@@ -31,11 +31,11 @@ TEST_F(UiPictureTest, TheCanvasIsDrawnOverTheWorldInsideTheLetterbox) {
     full.raycastTarget = false;
     RunFrame();
 
-    EXPECT_TRUE(Near(PixelAt(100, 500), 0xFF000000u));  // the bar
+    EXPECT_TRUE(Near(PixelAt(100, 500), 0xFF00008Cu));  // the bar: the camera's blue, dimmed, without the veil
     EXPECT_TRUE(Near(PixelAt(240, 50), 0xFFFF8080u));   // the red corner (78 x 78 pixels from 218.75) under the veil
     EXPECT_TRUE(Near(PixelAt(240, 90), 0xFF8080FFu));   // below it, the camera's blue under the veil
     EXPECT_TRUE(Near(PixelAt(500, 500), 0xFF8080FFu));
-    EXPECT_TRUE(Near(PixelAt(900, 500), 0xFF000000u));
+    EXPECT_TRUE(Near(PixelAt(900, 500), 0xFF00008Cu));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // Ground for UI tests: canvases and widgets built in code, a handler that writes down the
 // presses it takes, and the headless engine's window (the 720 x 1280 reference screen).
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

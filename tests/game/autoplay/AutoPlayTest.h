@@ -44,5 +44,5 @@ protected:
     bool PlayUntilOver(double seconds) { return PlayUntilOver(game(), seconds); }
 
     GameScene& scene() { return *world().FindObjectOfType<GameScene>(); }
-    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    CharacterController& hero() { return *Managers::Game().CharacterController; }
 };

@@ -65,7 +65,7 @@ TEST_F(AutoPlayerTest, PressesThePlayersControlsNotTheHero) {
     const AutoPlayer& player = PlayRoomAlone(1002);
     bool jumped = false;
     Watch([&] {
-        Managers::Game()->CanInputButton = false;
+        Managers::Game().CanInputButton = false;
         jumped |= hero().CurrentMovementState() == MovementStates::Jumping;
     });
     ASSERT_TRUE(PlayUntilOver(60));
@@ -123,8 +123,8 @@ TEST_F(AutoPlayerTest, PlaysEveryStageOfTheEpisodeThenTheSceneClosesTheEpisode) 
     for (std::size_t stage = 0; stage < stages.size(); ++stage)
         EXPECT_TRUE(Said("autoplay: stage " + std::to_string(stage) + " room ")) << stage;
     EXPECT_TRUE(Said(R"({"episode":0,"stagesCleared":5,"stages":5,"result":"cleared",)"));
-    EXPECT_EQ(Managers::Game()->BestStage().at(0), static_cast<int>(stages.size()));
-    EXPECT_EQ(Managers::Game()->BestEpisode(), 1);
+    EXPECT_EQ(Managers::Game().BestStage().at(0), static_cast<int>(stages.size()));
+    EXPECT_EQ(Managers::Game().BestEpisode(), 1);
 }
 
 TEST_F(AutoPlayerTest, RefusesAnEpisodeTheTableDoesNotHave) {

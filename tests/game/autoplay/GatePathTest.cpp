@@ -14,7 +14,7 @@ class GatePathTest : public GameTest {};
 // The walls tutorial: the arrival gate stands on a tall block, reached up a shaft.
 TEST_F(GatePathTest, MeasuresTheWayToTheGateAlongTheOpenCells) {
     StartIn("TitleScene");
-    const AbsBaseStage* room = Managers::Game()->CreateStage(1004);
+    const AbsBaseStage* room = Managers::Game().CreateStage(1004);
     ASSERT_TRUE(room);
     const RoomGrid grid = RoomGrid::Of(room->gameObject());
     const engine::Vec3 gate = room->ArrivalGate()->transform().position();

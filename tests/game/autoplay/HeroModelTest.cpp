@@ -32,7 +32,7 @@ public:
     void FixedUpdate() override { ++m_steps; }
     void Update() override {
         Frame frame{std::nullopt, m_steps, false};
-        if (const CharacterController* hero = Managers::Game()->CharacterController.get())
+        if (const CharacterController* hero = Managers::Game().CharacterController.get())
             frame.pose = RoomPilot::PoseOf(hero->Snapshot());
         if (frame.pose && frames.size() >= m_lastPress + 3 && m_random() % 20 == 0) {
             engine::Engine::Current().input().Press(engine::Key::Space);
@@ -122,9 +122,9 @@ TEST_F(HeroModelOfTemplateTest, FollowsAChangedCopyOfTheHerosTemplate) {
     enginetest::WriteFile(file, hero.dump());
 
     StartIn("TitleScene");
-    Managers::Game()->CreatePlayer({3, 2, 0});
+    Managers::Game().CreatePlayer({3, 2, 0});
     RunFrames(2);
-    CharacterController& controller = *Managers::Game()->CharacterController;
+    CharacterController& controller = *Managers::Game().CharacterController;
     controller.SetDirectionLeft();  // the shape is the same either way the hero faces
     const RoomGrid nothing = RoomGrid::Of(controller.gameObject());
     const HeroModel model = RoomPilot::ModelOf(nothing, controller);

@@ -13,7 +13,7 @@ protected:
     // The treasure tutorial: solid ground, a row of one-way bridges, a closed frame.
     RoomGrid Room1005() {
         StartIn("TitleScene");
-        const AbsBaseStage* room = Managers::Game()->CreateStage(1005);
+        const AbsBaseStage* room = Managers::Game().CreateStage(1005);
         EXPECT_TRUE(room);
         return RoomGrid::Of(room->gameObject());
     }

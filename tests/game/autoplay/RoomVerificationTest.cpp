@@ -1,6 +1,6 @@
 #include "AutoPlayTest.h"
 
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <string>
 #include <vector>

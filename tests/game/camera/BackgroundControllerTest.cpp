@@ -15,7 +15,7 @@ TEST_F(BackgroundControllerTest, TheThirdLayerShowsOnlyOutsideTheTutorialEpisode
     engine::GameObject& third = background->transform.GetChild(2)->gameObject();
     EXPECT_FALSE(third.activeSelf());
     for (const int episode : {1, 0, 2}) {
-        Managers::Game()->SetCurrentEpisode(episode);
+        Managers::Game().SetCurrentEpisode(episode);
         controller->SetEnabled(false);
         controller->SetEnabled(true);
         EXPECT_EQ(third.activeSelf(), episode != 0) << "episode " << episode;

@@ -4,6 +4,8 @@
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
 
+#include <optional>
+
 namespace {
 
 using engine::Vec3;
@@ -64,6 +66,33 @@ TEST_F(MainCameraControllerTest, EachStrategyComesToRestWhereItsRuleSays) {
         Steps(300);
         ExpectNear(CameraAt(camera), c.rest);
         world().Destroy(camera.gameObject());
+    }
+}
+
+// Limits come from the room's edges less half the view, so in a room 7 wide (0 to 7) or 14 high
+// under a view 9 by 16 they cross: the room is shown centred, wherever the hero goes.
+TEST_F(MainCameraControllerTest, ARoomNarrowerOrLowerThanTheViewIsShownCentred) {
+    struct RoomCase {
+        const char* name;
+        Vec3 min, max;
+        std::optional<float> centreX, centreY;  // where the limits cross
+    };
+    const RoomCase rooms[] = {
+        {"narrower", {4.5f, 8, 0}, {2.5f, 20, 0}, 3.5f, {}},
+        {"lower", {4.5f, 8, 0}, {30, 6, 0}, {}, 7},
+        {"both", {4.5f, 8, 0}, {2.5f, 6, 0}, 3.5f, 7},
+    };
+    MainCameraController& camera = FollowingCamera(R"("_boundaryType": "Rectangle", "smoothing": 0.5)");
+    for (const RoomCase& room : rooms) {
+        SCOPED_TRACE(room.name);
+        camera.SetBoundary(room.min, room.max);
+        for (const Vec3 at : {Vec3{-5, -5, 0}, Vec3{3.6f, 7.1f, 0}, Vec3{12, 12, 0}, Vec3{40, 30, 0}}) {
+            target->transform.SetPosition(at);
+            Steps(60);
+            const Vec3 seen = CameraAt(camera);
+            EXPECT_NEAR(seen.x, room.centreX.value_or(seen.x), 1e-3f);
+            EXPECT_NEAR(seen.y, room.centreY.value_or(seen.y), 1e-3f);
+        }
     }
 }
 
@@ -148,7 +177,7 @@ TEST_F(MainCameraControllerTest, TheRunScenesCameraFollowsTheHeroAndCarriesItsSh
         auto* camera = object->GetComponent<MainCameraController>();
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->CameraShake.get(), object->GetComponent<CameraShake>());
-        ::CharacterController* hero = Managers::Game()->CharacterController.get();
+        ::CharacterController* hero = Managers::Game().CharacterController.get();
         ASSERT_NE(hero, nullptr);
         camera->Initialized();
         EXPECT_EQ(camera->player.get(), &hero->transform());

@@ -143,6 +143,44 @@ TEST_F(CharacterAttackTest, OnlyTheFinisherKnocksBackAndShowsTheBigSpark) {
     EXPECT_NEAR(spark->transform().position().x, dummy.transform().position().x, 0.01f);
 }
 
+// The skills' hits: each request's damage, and its knockback, some of which keep what the hit
+// before left.
+TEST_F(CharacterAttackTest, EachRequestHitsWithItsOwnDamageAndKnockback) {
+    constexpr int kPower = -1;  // the hero's attack power
+    const struct {
+        MovementStates before, request;
+        bool spinning;
+        int damage;
+        bool knockback;
+    } cases[] = {
+        {MovementStates::GroundAttack3nd, MovementStates::Moveing, false, kPower, false},
+        {MovementStates::Moveing, MovementStates::GroundAttack3nd, false, kPower, true},
+        {MovementStates::GroundAttack3nd, MovementStates::ActiveSkil_1, false, 35, true},
+        {MovementStates::Moveing, MovementStates::ActiveSkil_1, false, 35, false},
+        {MovementStates::GroundAttack3nd, MovementStates::ActiveSkil_2, false, 30, true},
+        {MovementStates::Moveing, MovementStates::Skill_ThreeStepSlash, false, 20, true},
+        {MovementStates::Moveing, MovementStates::Skill_SpinningAttack, true, 15, true},
+        {MovementStates::Moveing, MovementStates::Skill_SpinningAttack, false, 15, false},
+        {MovementStates::GroundAttack3nd, MovementStates::Skill_SpinningAttack, false, 15, true},
+        {MovementStates::GroundAttack3nd, MovementStates::Skill_Defense, false, 0, true},
+        {MovementStates::GroundAttack3nd, MovementStates::Skill_BackDash, false, kPower, false},
+    };
+    Dummy& dummy = Monster();
+    auto& monster = *dummy.gameObject().GetComponent<engine::BoxCollider2D>();
+    const int power = hero->GetCharacterStat()->AttackPower.GetValue();
+    for (const auto& c : cases) {
+        dummy.hits.clear();
+        for (const MovementStates request : {c.before, c.request}) {
+            hero->State.SpinningAttack = request == c.request && c.spinning;
+            hero->SetState(request);
+            hero->OnAttackSpineTriggerEnter2D(monster, EnumTypes::CharacterColliderType::SpineAttack);
+        }
+        ASSERT_EQ(dummy.hits.size(), 2u);
+        EXPECT_EQ(dummy.hits[1].amount, c.damage == kPower ? power : c.damage) << static_cast<int>(c.request);
+        EXPECT_EQ(dummy.hits[1].knockback, c.knockback) << static_cast<int>(c.request);
+    }
+}
+
 TEST_F(CharacterAttackTest, AJumpAttackPassesABridgeAndLandsRunning) {
     engine::BoxCollider2D& bridge = Block("Bridge", {3.5f, 2}, {3, 0.2f});
     bridge.gameObject().tag = std::string(Tag::TAG_ONEWAY_BRIDGE);

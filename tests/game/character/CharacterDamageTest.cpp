@@ -129,7 +129,7 @@ TEST_F(CharacterDamageTest, DelayedCallsOutliveADestroyedHeroHarmlessly) {
     RunFrame();
     hero->DestroyCharacter();
     RunFrames(90);
-    EXPECT_FALSE(Managers::Game()->CharacterController);
+    EXPECT_FALSE(Managers::Game().CharacterController);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
 
     // The hero standing at `at`, started and running after its first frames.
     CharacterController& Hero(engine::Vec2 at = {0, 0}, bool run = true) {
-        Managers::Game()->CreatePlayer({at.x, at.y, 0});
-        CharacterController& hero = *Managers::Game()->CharacterController;
+        Managers::Game().CreatePlayer({at.x, at.y, 0});
+        CharacterController& hero = *Managers::Game().CharacterController;
         RunFrames(2);
         if (run) {
             hero.Play();

@@ -126,26 +126,50 @@ TEST_F(InteractionSystemTest, InteractablesAreQueuedInArrivalOrderAndOnlyTheFirs
     EXPECT_EQ(Logged("Interact(Body Coll) remove : "), 1);
 }
 
-TEST_F(InteractionSystemTest, BodyAndWeaponShareOneEntryThatStaysUntilTheLastContactEnds) {
-    Touchable& wide = Thing("Wide", 0.5f, 1.0f);  // from 0 to 1: under the body and the weapon
-    HeroTo(0);
-    EXPECT_EQ(wide.reporter->gameObject().tag, "BodyCollider");
+// The queue keeps an object until the last of its contacts ends. Were the first end to remove
+// it, a swing that ends while the hero stands in a gate would take the gate from the hero (and
+// tell the gate the contact was over) until the hero walked out and in again.
+TEST_F(InteractionSystemTest, ASwingEndingInsideAnObjectTheBodyStillTouchesKeepsItQueued) {
+    struct SwingCase {
+        const char* name;
+        float x, width;
+        bool weaponFirst;
+        const char* latestReporter;
+    };
+    const SwingCase cases[] = {
+        {"standing in it, then swinging", 0.5f, 1.0f, false, "WeaponCollider"},  // from 0 to 1
+        {"swinging at it, then running in", 1.2f, 0.4f, true, "BodyCollider"},   // from 1 to 1.4
+    };
+    for (const SwingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Touchable& gate = Thing(c.name, c.x, c.width);
+        if (c.weaponFirst) {
+            interaction->EnableWeaponCollider();
+            HeroTo(0);
+            HeroTo(0.8f);
+        } else {
+            HeroTo(0);
+            interaction->EnableWeaponCollider();
+            engine().RunFrame(0.02);
+        }
+        EXPECT_TRUE(interaction->attackCollider->enabled());
+        EXPECT_EQ(gate.entered, 2);
+        EXPECT_EQ(gate.reporter->gameObject().tag, c.latestReporter);
+        EXPECT_EQ(Logged(std::string("Interact(Body Coll) add : ") + c.name), 1);
 
-    interaction->EnableWeaponCollider();
-    EXPECT_TRUE(interaction->attackCollider->enabled());
-    engine().RunFrame(0.02);
-    EXPECT_EQ(wide.entered, 2);
-    EXPECT_EQ(wide.reporter->gameObject().tag, "WeaponCollider");  // the latest contact
-    EXPECT_EQ(Logged("Interact(Body Coll) add : Wide ("), 1);
+        interaction->DisableWeaponCollider();  // the swing ends; the body is still inside
+        engine().RunFrame(0.02);
+        EXPECT_FALSE(interaction->attackCollider->enabled());
+        EXPECT_EQ(gate.exited, 0);
+        EXPECT_TRUE(gate.CanInteraction());
+        EXPECT_EQ(interaction->Interact(), &gate);
 
-    interaction->DisableWeaponCollider();  // the swing ends inside it
-    EXPECT_FALSE(interaction->attackCollider->enabled());
-    EXPECT_EQ(wide.exited, 0);
-    EXPECT_EQ(interaction->Interact(), &wide);
-
-    HeroTo(5);
-    EXPECT_EQ(wide.exited, 1);
-    EXPECT_EQ(interaction->Interact(), nullptr);
+        HeroTo(5);
+        EXPECT_EQ(gate.exited, 1);
+        EXPECT_EQ(interaction->Interact(), nullptr);
+        world().Destroy(gate.gameObject());
+        engine().RunFrame(0.02);
+    }
 }
 
 TEST_F(InteractionSystemTest, ADestroyedInteractableLeavesTheQueueAtOnce) {

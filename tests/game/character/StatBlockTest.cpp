@@ -26,10 +26,10 @@ void ExpectRow(const CharacterStat& stat, const CharacterStatData& row) {
     EXPECT_EQ(stat.DamageResistance.GetValue(), 0);
 }
 
-TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsBeyondTheTableTakeTheLastRow) {
+TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsOutsideTheTableTakeTheNearestRow) {
     StartIn("TitleScene");
     const GSSO_CharacterData& data = Database::Instance()->CharacterData;
-    GameManager& game = *Managers::Game();
+    GameManager& game = Managers::Game();
     game.SetSelectJobType(data.CharacterTypeDatas.front().ID);
     const int rows = static_cast<int>(data.KnightStatDatas.size());
     for (const auto& [level, row] : std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {rows, rows - 1}, {rows + 1, rows - 1}}) {
@@ -40,11 +40,20 @@ TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsBeyondTheTableTakeTheLastR
         ExpectRow(stat, data.KnightStatDatas[static_cast<std::size_t>(row)]);
     }
 
-    game.SetSelectJobType(data.CharacterTypeDatas.front().ID + 1);  // a type without rows
+    for (int level : {0, -3}) {  // below the table: its first row
+        game.SetCharacterLevel(level);
+        CharacterStat& low = MarkedHero(Create("Low"));
+        low.InitializeStat(data, game);
+        ExpectRow(low, data.KnightStatDatas.front());
+    }
+
+    const int otherType = data.CharacterTypeDatas.front().ID + 1;  // a type without rows
+    game.SetSelectJobType(otherType);
     CharacterStat& other = MarkedHero(Create("Other"));
     other.InitializeStat(data, game);
     EXPECT_EQ(other.Health.GetValue(), 1);
     EXPECT_EQ(other.SkillCooldown.GetValue(), 7);
+    EXPECT_TRUE(log().Contains("The hero of type " + std::to_string(otherType) + " has no stats in the tables"));
 }
 
 TEST_F(GameTest, TheRunsPassivesAddToTheLevelRowAndTheirAttackSpeedReplacesIt) {
@@ -100,7 +109,7 @@ TEST_F(GameFixtureTest, AStatBlockOnATemplateCarriesItsAuthoredNumbersAndKeepsZe
     WriteScene("GameScene", "GameScene", 4);
     StartIn("GameScene");
 
-    const MonsterStat& wolf = *Managers::Resource()->Instantiate("Wolf")->GetComponent<MonsterStat>();
+    const MonsterStat& wolf = *Managers::Resource().Instantiate("Wolf")->GetComponent<MonsterStat>();
     EXPECT_EQ(wolf.Health.GetValue(), 45);
     EXPECT_EQ(wolf.AttackPower.GetValue(), 9);
     EXPECT_EQ(wolf.Defense.GetValue(), 1.5f);
@@ -111,7 +120,7 @@ TEST_F(GameFixtureTest, AStatBlockOnATemplateCarriesItsAuthoredNumbersAndKeepsZe
     EXPECT_EQ(wolf.CriticalHitChance.GetValue(), 5.5f);
     EXPECT_EQ(wolf.CriticalHitDamage.GetValue(), 150);
 
-    const CharacterStat& hero = *Managers::Resource()->Instantiate("Hero")->GetComponent<CharacterStat>();
+    const CharacterStat& hero = *Managers::Resource().Instantiate("Hero")->GetComponent<CharacterStat>();
     EXPECT_EQ(hero.Health.GetValue(), 0);
     EXPECT_TRUE(log().Contains("field 'Health': must be a whole number"));
     EXPECT_EQ(hero.MovementSpeed.GetValue(), 4);

@@ -14,7 +14,7 @@ protected:
                          {"name": "Hp", "components": [{"type": "TextRenderer"}]}]})");
         WriteScene("GameScene", "GameScene", 4);
         StartIn("GameScene");
-        bar = Managers::Resource()->Instantiate("Bar")->GetComponent<StatusBar>();
+        bar = Managers::Resource().Instantiate("Bar")->GetComponent<StatusBar>();
     }
     StatusBar* bar = nullptr;
 };

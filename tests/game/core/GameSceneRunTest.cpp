@@ -20,10 +20,10 @@ protected:
         GameTest::SetUp();
         StartIn("GameScene");
         ASSERT_NE(scene().CurrentStage(), nullptr);
-        ASSERT_TRUE(Managers::Game()->CharacterController);
+        ASSERT_TRUE(Managers::Game().CharacterController);
     }
     GameScene& scene() { return *world().FindObjectOfType<GameScene>(); }
-    CharacterController& hero() { return *Managers::Game()->CharacterController; }
+    CharacterController& hero() { return *Managers::Game().CharacterController; }
     bool In(CharacterStates::MovementStates key) {
         return hero().StateMachine->CurrentState == hero().StateObject(key);
     }
@@ -46,7 +46,7 @@ TEST_F(GameSceneRunTest, TheHeroStepsOutRunsAndGoesThroughTheArrivalGateIntoTheN
     const int firstRoom = scene().CurrentStage()->RoomID;
     StepIntoTheArrivalGate();
     EXPECT_TRUE(In(CharacterStates::MovementStates::GateIn));
-    EXPECT_EQ(Managers::Game()->StageIndex, 1);
+    EXPECT_EQ(Managers::Game().StageIndex, 1);
     EXPECT_TRUE(log().Contains(Log::Format("캐릭터 Idle Gate OperateEnter", Log::ColorType::Yellow)));
     RunFrames(120);
     ASSERT_NE(scene().CurrentStage(), nullptr);
@@ -102,15 +102,17 @@ TEST_F(GameSceneRunTest, HealingIsOfferedToAHeroAtOrBelowTheThresholdByChanceAFe
     GSSO_GameData& settings = Database::Instance()->GameData;
     settings.healingShowCount = 2;
     settings.healingShowProbability = 60;
-    settings.healingPlayeBelowHpPercent = 50;
+    // 30 % of 100 is 30 in whole numbers; 30 x 0.01 x 100 in single precision truncates to 29
+    // and would turn away a hero at exactly 30 HP.
+    settings.healingPlayeBelowHpPercent = 30;
     hero().MaxHp = 100;
     struct Case {
         int shown, roll, hp;
         bool offered;
     };
-    for (const Case c : {Case{0, 60, 50, true}, Case{1, 1, 10, true}, Case{0, 61, 50, false},
-                         Case{0, 60, 51, false}, Case{2, 1, 10, false}}) {
-        Managers::Game()->HealingPopupShowCount = c.shown;
+    for (const Case c : {Case{0, 60, 30, true}, Case{1, 1, 10, true}, Case{0, 61, 30, false},
+                         Case{0, 60, 31, false}, Case{2, 1, 10, false}}) {
+        Managers::Game().HealingPopupShowCount = c.shown;
         hero().SetHP(c.hp);
         EXPECT_EQ(scene().IsHealingOffered(c.roll), c.offered) << c.shown << " " << c.roll << " " << c.hp;
     }

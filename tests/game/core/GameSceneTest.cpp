@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -44,7 +45,7 @@ protected:
 
     // The hero reaching the arrival gate, as the gate reports it.
     void Arrive() {
-        for (auto& handler : stage().ArrivalPortalAction()) EXPECT_TRUE(handler());
+        EXPECT_TRUE(stage().ArrivalPortalAction().Invoke());
     }
 };
 
@@ -100,6 +101,18 @@ TEST_F(GameSceneTest, AnArrivalAwardsTheStageSavesAndLeadsIntoAnotherRoom) {
     EXPECT_EQ(manager().BestStage().at(0), 4);  // never lowered
 }
 
+TEST_F(GameSceneTest, PowerPointsStopAtTheLargestWholeNumber) {
+    StartRun();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    manager().SetPowerPoint(kMost);
+    manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint] = kMost;
+    Arrive();
+    EXPECT_EQ(manager().PowerPoint(), kMost);
+    EXPECT_EQ(manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::PowerPoint], kMost);
+    std::ifstream saved(manager().SavePath());
+    EXPECT_EQ(nlohmann::json::parse(saved).at("PowerPoint"), kMost);
+}
+
 TEST_F(GameSceneTest, ClearingTheLastStageRaisesTheBestEpisodeOnlyPastItself) {
     struct Case {
         int episode, bestBefore, bestAfter;
@@ -129,7 +142,7 @@ TEST_F(GameSceneTest, ARoomThatCannotBeBuiltEndsTheRunInTheLobby) {
     EXPECT_TRUE(log().Contains(Log::Format(
         "GameScene : the room of stage 0 of episode 1 could not be built; back to the lobby", Log::ColorType::Red)));
     RunFrames(3);
-    EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
+    EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
     EXPECT_EQ(world().FindObjectOfType<GameScene>(), nullptr);
     EXPECT_EQ(CountNamed("Gate"), 0);
 }
@@ -143,7 +156,7 @@ protected:
         StartIn("GameScene");
         RunFrames(3);
         EXPECT_TRUE(log().Contains(report)) << report;
-        EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
+        EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
         EXPECT_EQ(world().FindObjectOfType<GameScene>(), nullptr);
         EXPECT_EQ(manager().CharacterController.get(), nullptr);
     }
@@ -180,14 +193,14 @@ TEST_F(JumpMapSceneTest, ThePracticeRoomIsBuiltWithBothGatesAndPlaysAfterOneSeco
     EXPECT_NE(stage->DepartureGate(), nullptr);
     EXPECT_NE(stage->ArrivalGate(), nullptr);
     EXPECT_EQ(scene->m_ClearMonsterCount, stage->MonsterCount);
-    Managers::Game()->CanInputButton = false;
+    Managers::Game().CanInputButton = false;
     RunFrames(70);
-    EXPECT_TRUE(Managers::Game()->CanInputButton);
+    EXPECT_TRUE(Managers::Game().CanInputButton);
     EXPECT_FALSE(log().Contains(kRed));
 
     // A death in practice: the result a moment later, no revive.
-    Managers::Game()->CharacterController->TakeDamage(100000, nullptr);
-    EXPECT_TRUE(Managers::Game()->IsGameOver);
+    Managers::Game().CharacterController->TakeDamage(100000, nullptr);
+    EXPECT_TRUE(Managers::Game().IsGameOver);
     RunFrames(85);
     EXPECT_FALSE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
     RunFrames(10);

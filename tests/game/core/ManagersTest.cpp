@@ -23,6 +23,12 @@ TEST_P(AnySceneTest, CreatesTheRootTheSoundChannelsTheCoreObjectsAndTheSaveFile)
 INSTANTIATE_TEST_SUITE_P(Scenes, AnySceneTest,
                          ::testing::Values("TitleScene", "LobbyScene", "MainMenuScene", "GameScene", "JumpMapScene"));
 
+TEST(ManagersDeathTest, AManagerAskedForBeforeTheRootExistsStopsTheProgramNamingIt) {
+    ASSERT_EQ(Managers::Instance(), nullptr);
+    EXPECT_DEATH(Managers::Game(), "Managers::Game\\(\\): there is no GameManager");
+    EXPECT_DEATH(Managers::Sound(), "Managers::Sound\\(\\): there is no SoundManager");
+}
+
 TEST_F(GameTest, TheSavePathIsLoggedInWhiteBeforeTheFirstScreen) {
     StartIn("TitleScene");
     const auto& lines = log().captured();
@@ -39,7 +45,7 @@ TEST_F(GameTest, ALaterRunLoadsTheFileAndLeavesItAlone) {
     enginetest::WriteFile(dataDir() / "SaveData.json", saved);
     StartIn("TitleScene");
     RunFrames(3);
-    EXPECT_EQ(Managers::Game()->Gold(), 5);
+    EXPECT_EQ(Managers::Game().Gold(), 5);
     EXPECT_EQ(enginetest::ReadFile(dataDir() / "SaveData.json"), saved);
 }
 
@@ -56,26 +62,26 @@ TEST_F(GameTest, TheMainMenuSceneHandsOverToTheGameScene) {
     StartIn("MainMenuScene");
     RunFrame();
     EXPECT_EQ(game().sceneName(), "GameScene");
-    EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::GameScene);
+    EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::GameScene);
     EXPECT_TRUE(log().Contains(Log::Format("Change Scene : GameScene", Log::ColorType::Green)));
 }
 
 TEST_F(GameTest, TheSceneTypeIsTheScenesOwnUntilAChangeIsRequested) {
     StartIn("LobbyScene");
-    EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::TitleScene);
-    EXPECT_EQ(Managers::Scene()->CurrentSceneType(), EnumTypes::SceneType::TitleScene);  // before the load
+    EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::TitleScene);
+    EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::TitleScene);  // before the load
     RunFrame();
     EXPECT_EQ(game().sceneName(), "TitleScene");
 }
 
 TEST_F(GameTest, TheLobbyStartsItsMusicOneFrameAfterItStarts) {
+    const auto music = [this] { return audio().PlayedBy(EnumTypes::ToString(EnumTypes::Sound::Bgm)); };
     StartIn("LobbyScene");
     RunFrame();  // Start
-    EXPECT_FALSE(log().Contains("로비배경음"));
+    EXPECT_TRUE(music().empty());
     RunFrame();
-    // The clip is not authored yet, so nothing is recorded; the call itself must not fail loudly.
-    EXPECT_FALSE(log().Contains("<color=red>"));
+    EXPECT_EQ(music(), (std::vector<std::string>{"Sound/로비배경음"}));
 }
 
 // A scene whose start-up fails, and one that holds a core object of its own.
@@ -100,12 +106,12 @@ TEST_F(SceneStartupTest, SceneChangesNeverDuplicateTheRootOrTheCoreObjects) {
     WriteScene("LobbyScene", "LobbyScene", 2, R"(, {"name": "@Database"})");
     StartIn("TitleScene");
     for (int round = 0; round < 2; ++round) {
-        Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
         RunFrames(2);
-        Managers::Scene()->ChangeScene(EnumTypes::SceneType::TitleScene);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::TitleScene);
         RunFrames(2);
     }
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
     RunFrames(2);
     for (const char* name : {"@Managers", "@SoundRoot", "@EventSystem", "@Database", "@InternetTime"})
         EXPECT_EQ(CountNamed(name), 1) << name;

@@ -13,7 +13,7 @@ protected:
         StartIn("LobbyScene");
         audio().ClearRecords();
     }
-    SoundManager& sound() { return *Managers::Sound(); }
+    SoundManager& sound() { return Managers::Sound(); }
     std::vector<std::string> Played(Sound channel) { return audio().PlayedBy(EnumTypes::ToString(channel)); }
 };
 
@@ -53,16 +53,16 @@ TEST_F(SoundManagerTest, MusicAndTheLoopRepeat) {
 }
 
 TEST_F(SoundManagerTest, SettingsSilenceTheirChannelsButPlayStillSucceeds) {
-    Managers::Game()->SetIsEffectSound(false);
+    Managers::Game().SetIsEffectSound(false);
     EXPECT_TRUE(sound().Play(Sound::Effect, "돌문"));
     EXPECT_TRUE(sound().Play(Sound::Speech, "말1"));
     EXPECT_TRUE(sound().Play(Sound::EffectLoop, "걷기"));
-    Managers::Game()->SetIsBGMSound(false);
+    Managers::Game().SetIsBGMSound(false);
     EXPECT_TRUE(sound().Play(Sound::Bgm, "음악"));
     EXPECT_TRUE(audio().records().empty());
 
     // The music stays assigned, so turning it back on resumes it.
-    Managers::Game()->SetIsBGMSound(true);
+    Managers::Game().SetIsBGMSound(true);
     sound().Play(Sound::Bgm);
     EXPECT_EQ(Played(Sound::Bgm), (std::vector<std::string>{"Sound/음악"}));
 }

@@ -1,6 +1,6 @@
 #include "tests/EngineTest.h"
 
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
 #include "game/world/Gate.h"
 
@@ -36,7 +36,8 @@ struct Layout {
 };
 
 // One episode of two stages drawing from a group of three rooms, each 24 x 16 units, whose
-// camera limits let the camera show all of it; the other tables are the game's own.
+// camera limits let the camera show all of it, and one unit below, so that a hero on the
+// floor at y 3 shows above the buttons of the HUD below; the other tables are the game's own.
 constexpr const char* kStageData = R"({
     "epsodieDataList": [{"epsodieName": "에피소드-1", "stageIDs": [1, 2]}],
     "stageDataList": [
@@ -45,11 +46,18 @@ constexpr const char* kStageData = R"({
     "roomGroupDataList": [{"groupName": "Meadow", "ID": 10, "roomList": [1001, 1002, 1003]}],
     "roomDataList": [
         {"ID": 1001, "roomName": "A", "direction": "Right", "roomType": "Default", "resourcePath": "Stage/Room_1001",
-         "minCameraBoundary": [4.5, 8, 0], "maxCameraBoundary": [19.5, 8, 0]},
+         "minCameraBoundary": [4.5, 7, 0], "maxCameraBoundary": [19.5, 8, 0]},
         {"ID": 1002, "roomName": "B", "direction": "Left", "roomType": "Obstacle", "resourcePath": "Stage/Room_1002",
-         "minCameraBoundary": [4.5, 8, 0], "maxCameraBoundary": [19.5, 8, 0]},
+         "minCameraBoundary": [4.5, 7, 0], "maxCameraBoundary": [19.5, 8, 0]},
         {"ID": 1003, "roomName": "C", "direction": "Right", "roomType": "BasicMonster", "resourcePath": "Stage/Room_1003",
-         "minCameraBoundary": [4.5, 8, 0], "maxCameraBoundary": [19.5, 8, 0]}]})";
+         "minCameraBoundary": [4.5, 7, 0], "maxCameraBoundary": [19.5, 8, 0]}]})";
+
+// Ground with a trench from x 8 to 16 down to y 1, roofed from x 10 to 14 at y 3: the way
+// between gates standing on the ground at y 3 runs along the trench's floor.
+constexpr const char* kTunnel = R"({"name": "Ground", "layer": "Ground", "components": [
+    {"type": "EdgeCollider2D", "loop": true,
+     "points": [[0, 0], [24, 0], [24, 3], [16, 3], [16, 1], [8, 1], [8, 3], [0, 3]]},
+    {"type": "EdgeCollider2D", "loop": true, "points": [[10, 3], [14, 3], [14, 16], [10, 16]]}]})";
 
 class ContentCheckTest : public EngineTest {
 protected:
@@ -69,6 +77,23 @@ protected:
         std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Sprites", contentDir() / "Sprites",
                               std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
+        WriteContent("Scenes/GameScene.json", R"({"objects": [{"name": "Main Camera", "components": [
+            {"type": "Camera", "orthographicSize": 8}, {"type": "MainCameraController", "offset": [0, 0, 0]}]}]})");
+        WriteHud();
+    }
+
+    // The HUD's two bottom buttons, their tops 275 reference pixels (3.44 units) above the
+    // bottom of the screen.
+    void WriteHud(std::string_view jumpButton = "JumpButton") {
+        const auto button = [](std::string_view name, float x) {
+            return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "RectTransform",
+                "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [)" + std::to_string(x) +
+                   R"(, 160], "sizeDelta": [230, 230]}]})";
+        };
+        WriteContent("Prefabs/UI/Scene/UI_GameScene.json",
+                     R"({"name": "UI_GameScene", "components": [{"type": "Canvas"}, {"type": "RectTransform",
+                         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [)" +
+                         button("AttackButton", 150) + ", " + button(jumpButton, 570) + "]}");
     }
 
     // "Prefabs/Stage/Room_{id}.json", authored away from the origin.
@@ -128,7 +153,19 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"camera limits that leave a gate out",
          [&] { EditStages([](Json& t) { t["roomDataList"][0]["maxCameraBoundary"] = {10.5, 8, 0}; }); },
          {"Prefabs/Stage/Room_1001.json: the arrival gate at (22.0, 3.0) lies outside the camera limits' view "
-          "(x 0.0 to 15.0, y 0.0 to 16.0)"}},
+          "(x 0.0 to 15.0, y -1.0 to 16.0)"}},
+        // Framing.
+        {"camera limits that show the gates behind the buttons",
+         [&] { EditStages([](Json& t) { t["roomDataList"][1]["minCameraBoundary"] = {4.5, 8, 0}; }); },
+         {"Data/StageData.json: room 1002's camera shows the hero's way at (2.0, 3.0) 3.0 units above the bottom of "
+          "the view, behind the jump and attack buttons (3.94 needed): a min camera y of 7.06 or less frames it"}},
+        {"a way from gate to gate that dips under a low ceiling",
+         [&] { WriteRoom(1003, {.extraObject = kTunnel}); },
+         {"Data/StageData.json: room 1003's camera shows the hero's way at (9.5, 1.0) 2.0 units above the bottom of "
+          "the view, behind the jump and attack buttons (3.94 needed): a min camera y of 5.06 or less frames it"}},
+        {"a HUD without its jump button",
+         [&] { WriteHud("JumpButtonOld"); },
+         {"Prefabs/UI/Scene/UI_GameScene.json: no JumpButton to keep the hero clear of"}},
         {"camera limits that run backwards",
          [&] { EditStages([](Json& t) { t["roomDataList"][0]["minCameraBoundary"] = {20, 8, 0}; }); },
          {"Data/StageData.json: room 1001's camera limits run backwards: min (20.0, 8.0) exceeds max (19.5, 8.0)"}},

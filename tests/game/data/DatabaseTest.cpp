@@ -18,7 +18,7 @@ TEST_F(GameTest, TheDatabaseIsTheSceneObjectAtDatabaseAndGoesWithItsScene) {
     EXPECT_EQ(&first->gameObject(), world().Find("@Database"));
     EXPECT_NE(first->StageData.FindRoom(1009), nullptr);
 
-    Managers::Scene()->ChangeScene(EnumTypes::SceneType::LobbyScene);
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
     RunFrames(2);
     EXPECT_FALSE(first);  // it went with the title scene
     EXPECT_EQ(CountNamed("@Database"), 1);

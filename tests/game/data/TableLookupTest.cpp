@@ -2,7 +2,7 @@
 
 #include "game/data/Database.h"
 
-#include <stdexcept>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -20,18 +20,15 @@ GSSO_CharacterData ThreeLevels() {
     return data;
 }
 
-TEST(TableLookupTest, PerLevelRowsStartAtLevelOneAndLevelsBeyondTheTableGiveItsLastRow) {
+TEST(TableLookupTest, PerLevelRowsStartAtLevelOneAndLevelsOutsideTheTableGiveItsNearestRow) {
     const GSSO_GameData game = ThreeUpgrades();
     const GSSO_CharacterData hero = ThreeLevels();
-    for (const auto& [level, row] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 2}, {100, 2}}) {
+    for (const auto& [level, row] : std::vector<std::pair<int, int>>{
+             {1, 0}, {2, 1}, {3, 2}, {4, 2}, {100, 2}, {0, 0}, {-1, 0}, {std::numeric_limits<int>::min(), 0}}) {
         EXPECT_EQ(&game.GetUpgradeCost(level), &game.UpgradeCosts[row]) << level;
         EXPECT_EQ(&hero.GetCharacterStatData(level), &hero.KnightStatDatas[row]) << level;
     }
     EXPECT_EQ(game.MaxLevel(), 3);
-    for (int level : {0, -1}) {
-        EXPECT_THROW(game.GetUpgradeCost(level), std::invalid_argument) << level;
-        EXPECT_THROW(hero.GetCharacterStatData(level), std::invalid_argument) << level;
-    }
 }
 
 TEST_F(GameTest, TheTopUpgradeIsOneLevelAboveTheCostsAndTheTopStatIsTheLastRow) {
@@ -41,7 +38,7 @@ TEST_F(GameTest, TheTopUpgradeIsOneLevelAboveTheCostsAndTheTopStatIsTheLastRow) 
     using Case = std::tuple<int, bool, bool>;  // hero level, IsMaxUpgrade, IsMaxStat
     for (const auto& [level, maxUpgrade, maxStat] :
          std::vector<Case>{{1, false, false}, {2, false, false}, {3, false, true}, {4, true, true}}) {
-        Managers::Game()->SetCharacterLevel(level);
+        Managers::Game().SetCharacterLevel(level);
         EXPECT_EQ(game.IsMaxUpgrade(), maxUpgrade) << level;
         EXPECT_EQ(hero.IsMaxStat(), maxStat) << level;
     }

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/progress/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -106,17 +106,90 @@ TEST_F(SaveGameTest, RoundTripKeepsEveryFieldAndTheBytes) {
 
 TEST_F(SaveGameTest, WrongTypedValueIsLoggedAndDefaulted) {
     WriteText(savePath, R"({"Energy":"full","Gold":9})");
-    EXPECT_TRUE(game.LoadGame());
+    EXPECT_FALSE(game.LoadGame());
     EXPECT_EQ(game.Energy(), 30);
     EXPECT_EQ(game.Gold(), 9);
-    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"Energy\""));
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"Energy\" is \"full\"; kept 30"));
 }
 
-TEST_F(SaveGameTest, FailedWriteIsLoggedNotThrown) {
+// What the main file cannot give is the backup's; the file as it was is kept aside, and the
+// next save leaves the good backup as it is.
+TEST_F(SaveGameTest, AKeyThatCannotBeReadIsTheBackupsAndTheBackupSurvivesTheNextSave) {
+    PlayerData played = PlayedRecord();
+    const std::string backupText = played.ToJson().dump();
+    WriteText(backupPath, backupText);
+    nlohmann::ordered_json damaged = played.ToJson();
+    damaged["Gold"] = "12345";
+    damaged["BestStage"] = nlohmann::ordered_json::object();
+    damaged["LearnedSkillIDs"] = {101, "x", 310};
+    damaged["Gem"] = 41;  // newer than the backup
+    WriteText(savePath, damaged.dump());
+
+    EXPECT_FALSE(game.LoadGame());
+    played.Gem = 41;
+    EXPECT_EQ(game.SaveData(), played);
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"Gold\" is \"12345\"; took the backup's 12345"));
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"BestStage\" is {}; took the backup's [5,5,4,2,0,0,0,0,0,0,0]"));
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"LearnedSkillIDs[1]\" is \"x\"; took the backup's 205"));
+    EXPECT_FALSE(fs::exists(savePath)) << "kept aside as it was";
+
+    game.SaveGame();
+    EXPECT_EQ(ReadText(backupPath), backupText);
+    GameManager reloaded;
+    reloaded.SetSavePath(savePath);
+    EXPECT_TRUE(reloaded.LoadGame());
+    EXPECT_EQ(reloaded.SaveData(), played);
+}
+
+TEST_F(SaveGameTest, LoadedValuesTheTablesCannotUseAreMendedOnceTheTablesAreThere) {
+    PlayerData backup;
+    backup.CharacterLevel = 6;
+    WriteText(backupPath, backup.ToJson().dump());
+    WriteText(savePath, R"({"CharacterLevel":0,"SelectJobType":99999,"Gold":-7,"EquippedSkills":[-1,0,0,0]})");
+    EXPECT_TRUE(game.LoadGame());
+    game.FitToTables();
+    PlayerData expected;
+    expected.CharacterLevel = 6;
+    EXPECT_EQ(game.SaveData(), expected);
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"SelectJobType\" is 99999; took the backup's 1001"));
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"CharacterLevel\" is 0; took the backup's 6"));
+    EXPECT_TRUE(LoggedInRed(savePath.string() + ": \"Gold\" is -7; took the backup's 0"));
+}
+
+TEST_F(SaveGameTest, FailedWriteReachesTheTerminalAndCountsNotThrown) {
     WriteText(directory / "file", "");
     game.SetSavePath(directory / "file" / "SaveData.json");
+    testing::internal::CaptureStderr();
     EXPECT_NO_THROW(game.SaveGame());
+    const std::string terminal = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(LoggedInRed("Game not saved to " + game.SavePath().string()));
+    EXPECT_NE(terminal.find("Game not saved to " + game.SavePath().string()), std::string::npos) << terminal;
+    EXPECT_EQ(game.SaveFailures(), 1);
+}
+
+TEST_F(SaveGameTest, AFolderInTheBackupsPlaceStillLetsTheProgressIn) {
+    game.SaveGame();
+    fs::create_directories(backupPath / "inside");
+    game.SetGold(500);
+    testing::internal::CaptureStderr();
+    game.SaveGame();
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(terminal.find("Game saved to " + savePath.string() + ", but the previous file could not be kept"),
+              std::string::npos)
+        << terminal;
+    EXPECT_EQ(game.SaveFailures(), 0);
+    EXPECT_NE(ReadText(savePath).find("\"Gold\":500"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+    }
+
+    // At the next start the folder is set aside, and saving keeps a backup again.
+    GameManager next;
+    next.SetSavePath(savePath);
+    EXPECT_TRUE(next.LoadGame());
+    EXPECT_TRUE(LoggedInRed(backupPath.string() + ": not a regular file; kept as"));
+    next.SaveGame();
+    EXPECT_NE(ReadText(backupPath).find("\"Gold\":500"), std::string::npos);
 }
 
 struct Recovery {
@@ -138,21 +211,28 @@ TEST_P(SaveRecoveryTest, UnusableSaveFallsBackWithoutLosingBytes) {
     expected.Gold = r.expectedGold;
     EXPECT_EQ(game.SaveData(), expected);
     EXPECT_FALSE(fs::exists(savePath));
-    if (r.backup) {
-        EXPECT_EQ(ReadText(backupPath), *r.backup);
-    }
     if (r.expectedGold) {
+        EXPECT_EQ(ReadText(backupPath), *r.backup);
         EXPECT_TRUE(LoggedInRed("loaded the backup " + backupPath.string()));
     }
 
-    std::vector<fs::path> setAside;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        if (entry.path().filename().string().starts_with("SaveData.json.unreadable-")) setAside.push_back(entry.path());
-    }
-    ASSERT_EQ(setAside.size(), r.main ? 1u : 0u);
+    // Whatever could not be read is kept aside with its bytes, the main file and the backup alike.
+    const auto setAside = [&](const std::string& name) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(directory))
+            if (entry.path().filename().string().starts_with(name + ".unreadable-")) files.push_back(entry.path());
+        return files;
+    };
+    const auto mainAside = setAside("SaveData.json");
+    ASSERT_EQ(mainAside.size(), r.main ? 1u : 0u);
     if (r.main) {
-        EXPECT_EQ(ReadText(setAside[0]), *r.main);
-        EXPECT_TRUE(LoggedInRed("kept as " + setAside[0].string()));
+        EXPECT_EQ(ReadText(mainAside[0]), *r.main);
+        EXPECT_TRUE(LoggedInRed("kept as " + mainAside[0].string()));
+    }
+    const auto backupAside = setAside("SaveData.json.bak");
+    ASSERT_EQ(backupAside.size(), r.backup && !r.expectedGold ? 1u : 0u);
+    if (!backupAside.empty()) {
+        EXPECT_EQ(ReadText(backupAside[0]), *r.backup);
     }
 }
 

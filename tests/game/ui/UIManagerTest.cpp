@@ -30,7 +30,7 @@ protected:
             {"name": "Hidden", "active": false}]})");
         StartIn("Empty");
     }
-    UIManager& ui() { return *Managers::UI(); }
+    UIManager& ui() { return Managers::UI(); }
     static int Order(const engine::Component& screen) { return screen.GetComponent<engine::Canvas>()->sortingOrder; }
 };
 
@@ -77,6 +77,50 @@ TEST_F(UIManagerTest, APopupGoneWithItsSceneCountsAsClosed) {
     PlainPopup* again = ui().ShowPopupUI<PlainPopup>();
     RunFrame();
     EXPECT_EQ(Order(*again), 20);
+}
+
+TEST_F(UIManagerTest, NoTwoOpenPopupsShareAnOrderWhicheverWayAPopupWent) {
+    struct GoneCase {
+        const char* name;
+        bool afterItsFirstFrame;
+        bool belowTheOther;
+        bool throughTheManager;  // else destroyed by other means
+        int orders[3];           // of the popup kept and of the next two opened
+    };
+    const GoneCase cases[] = {
+        {"closed before its first frame", false, false, true, {20, 21, 22}},
+        {"destroyed before its first frame", false, false, false, {20, 21, 22}},
+        {"closed on top after its first frame", true, false, true, {20, 21, 22}},
+        {"destroyed below the other", true, true, false, {21, 22, 23}},
+    };
+    for (const GoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI_Popup* doomed = nullptr;
+        UI_Popup* kept = nullptr;
+        if (c.belowTheOther) {
+            doomed = ui().ShowPopupUI<PlainPopup>();
+            RunFrame();
+            kept = ui().ShowPopupUI<OtherPopup>();
+        } else {
+            kept = ui().ShowPopupUI<PlainPopup>();
+            RunFrame();
+            doomed = ui().ShowPopupUI<OtherPopup>();
+        }
+        if (c.afterItsFirstFrame) RunFrame();
+        if (c.throughTheManager)
+            ui().ClosePopupUI(doomed);
+        else
+            world().Destroy(doomed->gameObject());
+        RunFrame();
+        UI_Popup* next[] = {ui().ShowPopupUI<PlainPopup>(), ui().ShowPopupUI<OtherPopup>()};
+        RunFrame();
+        EXPECT_EQ(Order(*kept), c.orders[0]);
+        EXPECT_EQ(Order(*next[0]), c.orders[1]);
+        EXPECT_EQ(Order(*next[1]), c.orders[2]);
+        ui().CloseAllPopupUI();
+        RunFrame();
+        EXPECT_EQ(ui().nextOrder(), 20);
+    }
 }
 
 TEST_F(UIManagerTest, BindingFindsTheFirstElementOfEachNameAndReportsTheMissing) {

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         StartIn("TitleScene");  // a scene without a hero of its own
-        gate = Managers::Resource()->Instantiate("World/Gate")->GetComponent<Gate>();
+        gate = Managers::Resource().Instantiate("World/Gate")->GetComponent<Gate>();
         hero = &Create("Hero");
         hero->tag = "Player";
         RunFrame();  // the gate starts open
@@ -19,7 +19,8 @@ protected:
     int StandAt(float x, int frames) {
         hero->transform.SetPosition({x, 0, 0});
         int arrivals = 0;
-        gate->ArrivalPortalAction = {[&arrivals] { return ++arrivals > 0; }};
+        gate->ArrivalPortalAction.Remove(*gate);
+        gate->ArrivalPortalAction.Add(*gate, [&arrivals] { return ++arrivals > 0; });
         RunFrames(frames);
         return arrivals;
     }
@@ -39,7 +40,7 @@ TEST_F(GateTest, AHandlerThatSaysNoLetsTheGateTryAgain) {
     gate->portalType = Gate::PortalType::Arrival;
     hero->transform.SetPosition({0.1f, 0.2f, 0});
     int calls = 0;
-    gate->ArrivalPortalAction = {[&calls] { return ++calls >= 3; }};
+    gate->ArrivalPortalAction.Add(*gate, [&calls] { return ++calls >= 3; });
     RunFrames(10);
     EXPECT_EQ(calls, 3);
     EXPECT_FLOAT_EQ(hero->transform.position().x, 0.0f);  // drawn to the gate's middle

@@ -26,7 +26,7 @@ protected:
     }
     Portal& Make(EnumTypes::PortalType type) {
         const std::string path = "Portal" + std::to_string(static_cast<int>(type));
-        return *Managers::Resource()->Instantiate(path)->GetComponent<Portal>();
+        return *Managers::Resource().Instantiate(path)->GetComponent<Portal>();
     }
     static engine::GameObject& EffectOf(Portal& portal) { return portal.transform().Find("Effect")->gameObject(); }
 };

@@ -72,7 +72,7 @@ protected:
             {"name": "Gates", "children": [)" + gates + "]}]}");
     }
 
-    GameManager& manager() { return *Managers::Game(); }
+    GameManager& manager() { return Managers::Game(); }
 
 private:
     static std::string Gate(int portalType) {

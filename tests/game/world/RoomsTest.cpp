@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TileLayerRenderer.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/ResourceManager.h"
 #include "game/world/Gate.h"
 
@@ -29,6 +29,12 @@ struct Room {
     int width, height;  // units: the camera's centre stays half a view (4.5 x 8 units) inside the room
 };
 
+// Half the camera's view, in units.
+constexpr float kHalfViewWidth = 4.5f, kHalfViewHeight = 8;
+// How far below the room the camera may look, so that the hero walking on its floor shows
+// above the HUD's buttons.
+constexpr float kBelowFloor = 1;
+
 // Every room the game can build, as the room table describes it.
 std::vector<Room> TableRooms() {
     std::ifstream in(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Data/StageData.json");
@@ -38,7 +44,7 @@ std::vector<Room> TableRooms() {
         const auto min = row.at("minCameraBoundary"), max = row.at("maxCameraBoundary");
         rooms.push_back({row.at("ID"), row.at("resourcePath"), row.at("direction") == "Right",
                          static_cast<int>(min[0].get<float>() + max[0].get<float>()),
-                         static_cast<int>(min[1].get<float>() + max[1].get<float>())});
+                         static_cast<int>(max[1].get<float>() + kHalfViewHeight)});
     }
     return rooms;
 }
@@ -106,7 +112,8 @@ TEST_F(GameRooms, AreAsLargeAsTheirCameraLimitsAssume) {
     const nlohmann::json data = nlohmann::json::parse(in);
     for (const nlohmann::json& row : data.at("roomDataList")) {
         SCOPED_TRACE(row.at("ID").get<int>());
-        EXPECT_EQ(row.at("minCameraBoundary"), nlohmann::json::parse("[4.5, 8.0, 0]"));
+        EXPECT_EQ(row.at("minCameraBoundary"),
+                  nlohmann::json::array({kHalfViewWidth, kHalfViewHeight - kBelowFloor, 0}));
     }
     for (const Room& r : TableRooms()) {
         SCOPED_TRACE(r.id);

@@ -48,7 +48,7 @@ TEST_F(StageCreationTest, EachRoomTypeGetsItsBehaviourFindsItsPartsAndMovesToThe
         EXPECT_EQ(stage->ArrivalGate()->transform().position(), (engine::Vec3{20, 1, 0}));  // moved with the room
         EXPECT_TRUE(log().Contains(Log::Format(c.logLine, Log::ColorType::Green)));
 
-        stage->ArrivalPortalAction().push_back([] { return true; });
+        stage->ArrivalPortalAction().Add(*stage, [] { return true; });
         EXPECT_EQ(stage->ArrivalGate()->ArrivalPortalAction.size(), 1u);
 
         world().Destroy(stage->gameObject());

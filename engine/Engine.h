@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Clock.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Input.h"
 #include "engine/core/Logger.h"
@@ -11,7 +12,9 @@
 #include "engine/core/StepPoses.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceSettings.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderDevice.h"
 
@@ -37,12 +40,14 @@ struct EngineOptions {
     std::unique_ptr<RenderDevice> renderDevice;  // null: a device that draws nothing
     std::vector<std::filesystem::path> fontFiles = Fonts::DefaultFiles();  // the first that has a letter draws it
     bool terminalLog = true;
+    std::filesystem::path serviceOverrides;  // laid over the services' settings (empty: none)
+    bool servicesAnswerAtOnce = false;       // the services' providers answer without delays or dialogs
 };
 
 // The running game: its world, clock, content and services, and the frame loop. There is
 // one engine at a time; game code reaches it through the static facades (Time, Random, ...).
 //
-// One frame: input and app events (from the caller); Start of new components; the frame's
+// One frame: input and app events (from the caller); work posted from other threads; Start of new components; the frame's
 // pointer events to the UI (presses on widgets); as many fixed
 // 0.02 s steps as are due in scaled time (none at time scale 0), after which the things moved
 // in steps are placed for drawing between their last two step poses; Update; coroutines; LateUpdate;
@@ -68,6 +73,8 @@ public:
     StepPoses& stepPoses() { return m_stepPoses; }
     PhysicsWorld& physics() { return m_physics; }
     Preferences& preferences() { return m_preferences; }
+    MainThreadDispatcher& dispatcher() { return m_dispatcher; }
+    const ServiceSettings& serviceSettings() const { return m_serviceSettings; }
     AudioDevice& audio() { return *m_audio; }
     AudioClips& clips() { return *m_clips; }
     Renderer& renderer() { return *m_renderer; }
@@ -104,6 +111,8 @@ private:
     ComponentRegistry m_registry;
     std::filesystem::path m_dataDirectory;
     Preferences m_preferences;
+    MainThreadDispatcher m_dispatcher;
+    ServiceSettings m_serviceSettings;
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<AudioClips> m_clips;
     std::unique_ptr<RenderDevice> m_renderDevice;  // before the textures: they go first
@@ -116,6 +125,7 @@ private:
     StepPoses m_stepPoses;  // outlives the objects that add their transforms
     PhysicsWorld m_physics{m_content, m_logger};  // outlives the objects whose bodies it holds
     CoroutineScheduler m_coroutines{m_clock};
+    CoreServices m_core{m_logger, m_clock, m_input, m_random, m_coroutines};
     World m_world{m_coroutines};  // declared last: its objects go first
 
     std::optional<std::string> m_pendingScene;

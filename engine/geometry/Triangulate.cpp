@@ -1,4 +1,4 @@
-#include "engine/anim/Triangulate.h"
+#include "engine/geometry/Triangulate.h"
 
 #include <algorithm>
 #include <numeric>

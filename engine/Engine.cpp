@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
@@ -44,6 +44,7 @@ Engine::Engine(EngineOptions options)
       m_content(options.contentRoot, m_logger),
       m_dataDirectory(options.dataDirectory),
       m_preferences(m_dataDirectory / "Preferences.json", m_logger),
+      m_serviceSettings(options.contentRoot, options.serviceOverrides, options.servicesAnswerAtOnce, m_logger),
       m_audio(options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>()),
       m_clips(std::make_unique<AudioClips>(m_content, m_logger)),
       m_renderDevice(options.renderDevice ? std::move(options.renderDevice) : std::make_unique<NullRenderDevice>()),
@@ -77,11 +78,13 @@ Engine::Engine(EngineOptions options)
     m_registry.Register<Slider>("Slider");
     m_renderer->SetScreenPass(m_canvases.get());
     s_current = this;
+    CoreServices::SetCurrent(&m_core);
 }
 
 Engine::~Engine() {
     m_world.DestroyAll();
     m_coroutines.Clear();
+    CoreServices::SetCurrent(nullptr);
     s_current = nullptr;
 }
 
@@ -103,6 +106,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_audio->Advance(unscaledDeltaTime);
 
     m_inFrame = true;
+    m_dispatcher.RunPending();
     m_world.StartPending();
     m_eventSystem->Process(m_input);
 

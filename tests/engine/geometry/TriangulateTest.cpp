@@ -1,6 +1,6 @@
 // Cutting the outline of a filled polygon (a skeleton's shape attachment) into triangles.
 
-#include "engine/anim/Triangulate.h"
+#include "engine/geometry/Triangulate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,21 @@
+#include "game/GameTypes.h"
+
+#include "game/camera/CameraTypes.h"
+#include "game/character/CharacterTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/core/scenes/SceneTypes.h"
+#include "game/data/DataTypes.h"
+#include "game/showcase/ShowcaseTypes.h"
+#include "game/ui/UiTypes.h"
+#include "game/world/WorldTypes.h"
+
+void RegisterGameTypes(engine::Engine& engine) {
+    RegisterCoreTypes(engine);
+    RegisterSceneTypes(engine);
+    RegisterDataTypes(engine);
+    RegisterCharacterTypes(engine);
+    RegisterWorldTypes(engine);
+    RegisterCameraTypes(engine);
+    RegisterShowcaseTypes(engine);
+    RegisterUiTypes(engine);
+}

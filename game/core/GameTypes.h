@@ -1,8 +1,0 @@
-#pragma once
-
-namespace engine {
-class Engine;
-}
-
-// Makes the game's component classes and animator state behaviours known to content by name.
-void RegisterGameTypes(engine::Engine& engine);

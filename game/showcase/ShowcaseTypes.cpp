@@ -1,0 +1,9 @@
+#include "game/showcase/ShowcaseTypes.h"
+
+#include "engine/Engine.h"
+#include "game/showcase/ShowcaseDirector.h"
+
+void RegisterShowcaseTypes(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<ShowcaseDirector>("ShowcaseDirector");
+}

@@ -1,0 +1,25 @@
+#include "game/ui/UiTypes.h"
+
+#include "engine/Engine.h"
+#include "game/ui/AutoAnimation.h"
+#include "game/ui/DamageText.h"
+#include "game/ui/Halftone.h"
+#include "game/ui/TostMessage.h"
+#include "game/ui/UI_EventHandler.h"
+#include "game/ui/UI_Fader.h"
+#include "game/ui/TutorialHints.h"
+#include "game/ui/UI_GameScene.h"
+#include "game/ui/UiTween.h"
+
+void RegisterUiTypes(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<DamageText>("DamageText");
+    registry.Register<UI_EventHandler>("UI_EventHandler");
+    registry.Register<UI_Fader>("UI_Fader");
+    registry.Register<UI_GameScene>("UI_GameScene");
+    registry.Register<TutorialHints>("TutorialHints");
+    registry.Register<AutoAnimation>("AutoAnimation");
+    registry.Register<Halftone>("Halftone");
+    registry.Register<UiTween>("UiTween");
+    registry.Register<TostMessage>("TostMessage");
+}
