@@ -2,6 +2,7 @@
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/services/LocalAnalytics.h"
+#include "game/character/CharacterController.h"
 #include "game/services/AnalyticsManager.h"
 
 #include <algorithm>
@@ -106,6 +107,18 @@ TEST_F(AnalyticsManagerTest, TheLocalServiceAppendsOneLinePerEventAndSurvivesAFa
     const auto& logged = log().captured();
     EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return line.find("Blocked.jsonl") != std::string::npos; }), 1)
         << "the failure is reported once, naming the file";
+}
+
+TEST_F(AnalyticsManagerTest, ATutorialRunSendsItsStartAndTheStageItEndsOn) {
+    StartIn("GameScene");
+    RunFrames(80);
+    Managers::Game().StageIndex = 2;
+    Managers::Game().CharacterController->TakeDamage(100000, nullptr);
+    RunFrame();
+    std::ifstream in(dataDir() / "Analytics.jsonl");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Funnel2_Tutorial_Start", "Ep0_Tutorial3_03_Over"}));
 }
 
 }  // namespace
