@@ -97,8 +97,9 @@ std::unique_ptr<GamesServicesManager> GamesServicesManager::CreateLocal(GameMana
 
 std::string GamesServicesManager::IdOf(std::string_view key) const {
     if (const auto id = m_ids.find(key); id != m_ids.end()) return id->second;
+    // The service refuses it.
     Log::Show("GamesServices : no id for " + std::string(key), Log::ColorType::Red);
-    return {};
+    return std::string(key);
 }
 
 void GamesServicesManager::Login() {
@@ -117,21 +118,11 @@ void GamesServicesManager::Login() {
 }
 
 void GamesServicesManager::UnlockAchievement(std::string_view key, Done onUnlocked) {
-    const std::string id = IdOf(key);
-    if (id.empty()) {
-        if (onUnlocked) onUnlocked(false);
-        return;
-    }
-    m_service->ReportProgress(id, 100.0, std::move(onUnlocked));
+    m_service->ReportProgress(IdOf(key), 100.0, std::move(onUnlocked));
 }
 
 void GamesServicesManager::ReportLeaderboard(std::string_view key, std::int64_t score, Done onReported) {
-    const std::string id = IdOf(key);
-    if (id.empty()) {
-        if (onReported) onReported(false);
-        return;
-    }
-    m_service->ReportScore(score, id, std::move(onReported));
+    m_service->ReportScore(score, IdOf(key), std::move(onReported));
 }
 
 void GamesServicesManager::CheckUnlock(Check check) {

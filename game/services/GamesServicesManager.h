@@ -51,7 +51,7 @@ public:
 
 private:
     void CheckUnlock(Check check);
-    // The service's identifier of `key`; empty (and logged) when the settings have none.
+    // The service's identifier of `key`; the key itself (logged) when the settings have none.
     std::string IdOf(std::string_view key) const;
 
     std::unique_ptr<engine::IGamesServices> m_service;
