@@ -137,7 +137,7 @@ TEST_F(GameSceneRunTest, ANewBestStageGoesToTheLeaderboardAndTheNextRoomChecksTh
     RunFrames(60);
     EXPECT_FALSE(service.IsUnlocked(service.achievements().front().id));
     StepIntoTheArrivalGate();
-    RunFrames(130);
+    RunFrames(180);  // into the next room, faded in
     EXPECT_TRUE(log().Contains(Log::Format("리더보드 : True", Log::ColorType::Green)));
     EXPECT_EQ(service.BestScore(service.leaderboards().front().id), 1);
     EXPECT_TRUE(service.IsUnlocked(service.achievements().front().id));
