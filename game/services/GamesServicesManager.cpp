@@ -6,6 +6,7 @@
 #include "game/core/Log.h"
 #include "game/progress/GameManager.h"
 #include "game/services/GamesServicesIds.h"
+#include "game/services/GamesServicesScreen.h"
 
 
 namespace {
@@ -89,10 +90,12 @@ GamesServicesManager::GamesServicesManager(std::unique_ptr<engine::IGamesService
 std::unique_ptr<GamesServicesManager> GamesServicesManager::CreateLocal(GameManager& game) {
     engine::Engine& engine = engine::Engine::Current();
     const nlohmann::ordered_json settings = engine.serviceSettings().Of("GamesServices");
-    return std::make_unique<GamesServicesManager>(
-        std::make_unique<engine::LocalGamesServices>(engine.dataDirectory() / "GamesServices.json", settings,
-                                                     engine.dispatcher(), engine.logger()),
-        settings, game);
+    auto service = std::make_unique<engine::LocalGamesServices>(engine.dataDirectory() / "GamesServices.json",
+                                                                settings, engine.dispatcher(), engine.logger());
+    service->presenter = [&local = *service](engine::LocalGamesServices::Screen screen) {
+        GamesServicesScreen::Open(local, screen);
+    };
+    return std::make_unique<GamesServicesManager>(std::move(service), settings, game);
 }
 
 std::string GamesServicesManager::IdOf(std::string_view key) const {
