@@ -12,7 +12,7 @@ namespace {
 
 using Screen = engine::LocalGamesServices::Screen;
 
-constexpr float kRowHeight = 50;
+constexpr float kRowHeight = 46;
 
 void SetText(engine::Transform& root, std::string_view path, const std::string& text) {
     if (engine::Transform* found = root.Find(path))
