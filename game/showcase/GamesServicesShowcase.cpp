@@ -33,6 +33,7 @@ void GamesServicesShowcase::OnClickMessage(std::string_view message) {
 
 void GamesServicesShowcase::PlayProgress() {
     GameManager& game = Managers::Game();
+    const PlayerData played = game.SaveData();  // given back below, so that no save keeps the made-up progress
     std::vector<int> best = game.BestStage();
     if (best.size() > 1) best[1] = std::max(best[1], 10);
     game.SetBestStage(best);
@@ -49,4 +50,5 @@ void GamesServicesShowcase::PlayProgress() {
                                [weak = engine::Weak<GamesServicesShowcase>(this)](bool success) {
                                    if (weak) weak->Status(success ? "Progress reported" : "Not signed in: refused");
                                });
+    game.SaveData() = played;
 }

@@ -6,7 +6,7 @@
 #include "game/core/BaseScene.h"
 
 // A development scene for the games service: its buttons sign in, play some progress into
-// the player record (kept in memory only, never saved) and check it, and open the service's
+// the player record for the checks (the record is given back at once, so no save keeps it), and open the service's
 // two screens, so that each flow can be seen in a window.
 class GamesServicesShowcase final : public BaseScene, public engine::ClickReceiver {
 public:
