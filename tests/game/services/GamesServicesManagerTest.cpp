@@ -1,14 +1,17 @@
-#include "../../EngineTest.h"
+#include "../GameTest.h"
 
 #include "engine/platform/ServiceSettings.h"
 #include "engine/platform/services/LocalGamesServices.h"
 #include "game/progress/GameManager.h"
 #include "game/services/GamesServicesIds.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/services/GamesServicesScreen.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -238,6 +241,46 @@ TEST_F(GamesServicesManagerTest, AFileThatCannotBeWrittenOrReadIsReportedAndTheG
     EXPECT_TRUE(UnlockedKeys().empty());
     EXPECT_TRUE(log().Contains(file().string() + ": "));
     EXPECT_FALSE(fs::exists(file()));  // set aside, not lost
+}
+
+}  // namespace
+
+namespace {
+
+class GamesServicesScreenTest : public GameTest {};
+
+TEST_F(GamesServicesScreenTest, TheScreensListEveryAchievementLockedOrUnlockedAndTheBestStageAndClose) {
+    StartIn("GamesServicesShowcase");
+    auto& service = dynamic_cast<engine::LocalGamesServices&>(Managers::GamesServices().service());
+    service.Authenticate({});
+    RunFrame();
+    Managers::GamesServices().UnlockAchievement(GamesServicesIds::achievement_payday);
+    Managers::GamesServices().ReportLeaderboard(GamesServicesIds::leaderboard_stageranking, 12, {});
+    RunFrame();
+
+    const auto rows = [&] {
+        std::vector<std::pair<std::string, bool>> shown;
+        engine::GameObject* screen = world().Find("UI_GamesServicesScreen");
+        if (!screen) return shown;
+        for (engine::Transform* row : screen->transform.Find("Panel/Rows")->children())
+            shown.emplace_back(row->Find("Title")->gameObject().GetComponent<engine::Text>()->text,
+                               row->Find("Unlocked")->gameObject().activeSelf());
+        return shown;
+    };
+    Managers::GamesServices().ShowAchievementUI();
+    std::vector<std::pair<std::string, bool>> expected;
+    for (const auto& entry : service.achievements()) expected.emplace_back(entry.title, service.IsUnlocked(entry.id));
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(std::ranges::count(expected, true, &std::pair<std::string, bool>::second), 1);
+
+    world().Find("UI_GamesServicesScreen")->GetComponent<GamesServicesScreen>()->OnClickMessage("Close");
+    RunFrame();
+    EXPECT_EQ(CountNamed("UI_GamesServicesScreen"), 0);
+
+    Managers::GamesServices().ShowAllLeaderboardUI();
+    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, bool>>{{service.leaderboards().front().title, true}}));
+    engine::Transform* row = world().Find("UI_GamesServicesScreen")->transform.Find("Panel/Rows")->children().front();
+    EXPECT_EQ(row->Find("Detail")->gameObject().GetComponent<engine::Text>()->text, "Stage 12");
 }
 
 }  // namespace
