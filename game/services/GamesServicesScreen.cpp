@@ -22,9 +22,11 @@ void SetText(engine::Transform& root, std::string_view path, const std::string& 
 }  // namespace
 
 void GamesServicesScreen::Open(const engine::LocalGamesServices& service, Screen screen) {
+    if (s_open) engine::Engine::Current().world().Destroy(s_open->gameObject());
     engine::GameObject* object = Managers::Resource().Instantiate("UI/Platform/UI_GamesServicesScreen");
     if (!object) return;
-    if (auto* opened = object->GetComponent<GamesServicesScreen>()) opened->Fill(service, screen);
+    s_open = object->GetComponent<GamesServicesScreen>();
+    if (s_open) s_open->Fill(service, screen);
 }
 
 void GamesServicesScreen::Fill(const engine::LocalGamesServices& service, Screen screen) {

@@ -277,7 +277,10 @@ TEST_F(GamesServicesScreenTest, TheScreensListEveryAchievementLockedOrUnlockedAn
     RunFrame();
     EXPECT_EQ(CountNamed("UI_GamesServicesScreen"), 0);
 
-    Managers::GamesServices().ShowAllLeaderboardUI();
+    Managers::GamesServices().ShowAchievementUI();
+    Managers::GamesServices().ShowAllLeaderboardUI();  // replaces the one shown
+    RunFrame();
+    EXPECT_EQ(CountNamed("UI_GamesServicesScreen"), 1);
     EXPECT_EQ(rows(), (std::vector<std::pair<std::string, bool>>{{service.leaderboards().front().title, true}}));
     engine::Transform* row = world().Find("UI_GamesServicesScreen")->transform.Find("Panel/Rows")->children().front();
     EXPECT_EQ(row->Find("Detail")->gameObject().GetComponent<engine::Text>()->text, "Stage 12");
