@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/GamesServicesScreen.h"
 #include "game/services/PlatformDialog.h"
 #include "game/services/StoreReview.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
     registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<GamesServicesScreen>("GamesServicesScreen");
     registry.Register<PlatformDialog>("PlatformDialog");
     registry.Register<StoreReview>("StoreReview");
 }
