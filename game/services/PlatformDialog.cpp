@@ -46,8 +46,9 @@ bool PlatformDialog::Init() {
 
 void PlatformDialog::Fill(const Question& question, Answer answered) {
     Init();
-    m_question = question;
     m_answered = std::move(answered);
+    m_shown = true;
+    ++s_shown;
     auto write = [this](Texts text, const std::string& value) {
         if (engine::Text* widget = GetText(text)) widget->text = value;
     };
@@ -75,7 +76,10 @@ void PlatformDialog::Update() {
         Choose(false);
 }
 
-void PlatformDialog::OnDestroy() { Choose(false); }
+void PlatformDialog::OnDestroy() {
+    Choose(false);
+    if (std::exchange(m_shown, false)) --s_shown;
+}
 
 void PlatformDialog::Choose(bool accepted) {
     if (!m_answered) return;

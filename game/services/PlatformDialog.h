@@ -25,6 +25,9 @@ public:
     // answers with the default at the start of the next frame. Null when nothing is shown.
     static PlatformDialog* Ask(const Question& question, Answer answered);
 
+    // A dialog is waiting for its answer (it takes the keys the game would otherwise hear).
+    static bool IsShown() { return s_shown > 0; }
+
     bool Init() override;
     void Update() override;
     void OnDestroy() override;
@@ -39,6 +42,7 @@ public:
 private:
     void Fill(const Question& question, Answer answered);
 
-    Question m_question;
+    static inline int s_shown = 0;
     Answer m_answered;
+    bool m_shown = false;  // counted in s_shown, until it goes (also in the frame it answers)
 };

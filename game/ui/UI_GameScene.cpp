@@ -14,6 +14,7 @@
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/PlatformDialog.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_Fader.h"
@@ -102,6 +103,8 @@ void UI_GameScene::Update() {
     if (engine::Text* gold = GetText(Texts::GoldText)) gold->text = std::to_string(game.Gold());
     // The bar follows every hit and heal, not only the screens that refresh it.
     RefreshHpBar();
+    // A platform dialog above everything takes the keys while it is shown.
+    if (PlatformDialog::IsShown()) return;
     PressedKeys();
     BackKey();
 }

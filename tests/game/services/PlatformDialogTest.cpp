@@ -45,6 +45,7 @@ TEST_F(PlatformDialogTest, AnswersOnceAndCloses) {
         ASSERT_NE(dialog, nullptr);
         RunFrame();
         EXPECT_TRUE(answers.empty());
+        EXPECT_TRUE(PlatformDialog::IsShown());
         switch (c.way) {
             case Way::Key: engine().input().Press(c.key); break;
             case Way::Click: EXPECT_NE(engine().eventSystem().Click(c.button), nullptr); break;
@@ -55,6 +56,7 @@ TEST_F(PlatformDialogTest, AnswersOnceAndCloses) {
         RunFrames(2);
         EXPECT_EQ(answers, std::vector<bool>{c.accepted});
         EXPECT_EQ(CountNamed("PlatformDialog"), 0);
+        EXPECT_FALSE(PlatformDialog::IsShown());
     }
 }
 
