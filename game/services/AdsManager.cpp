@@ -42,9 +42,15 @@ void AdsManager::Awake() {
     m_self = this;
     m_dispatcher = &engine::MainThreadDispatcher::Get();
     const nlohmann::ordered_json settings = engine::ServiceSettings::Get().Of("Ads");
-    bannerAdUnitID = settings.value("bannerAdUnitID", "");
-    interstitialAdUnitID = settings.value("interstitialAdUnitID", "");
-    rewardAdUnitID = settings.value("rewardAdUnitID", "");
+    auto unit = [&settings](const char* key) {
+        const auto found = settings.find(key);
+        if (found != settings.end() && found->is_string()) return found->get<std::string>();
+        engine::Engine::Current().logger().Error(std::string("Settings/Ads.json: \"") + key + "\" must name an advert unit");
+        return std::string();
+    };
+    bannerAdUnitID = unit("bannerAdUnitID");
+    interstitialAdUnitID = unit("interstitialAdUnitID");
+    rewardAdUnitID = unit("rewardAdUnitID");
 }
 
 void AdsManager::Start() {

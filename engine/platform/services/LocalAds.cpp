@@ -3,19 +3,37 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/services/ServiceWorker.h"
 
+#include <type_traits>
+
 namespace engine {
 
 namespace {
 
+// The setting when it is there and of the fallback's kind, else the fallback.
+template <class T>
+void Read(const nlohmann::ordered_json& settings, const char* key, T& value) {
+    if (!settings.is_object()) return;
+    const auto found = settings.find(key);
+    if (found == settings.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (found->is_boolean()) value = found->template get<bool>();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (found->is_number()) value = found->template get<double>();
+    } else {
+        if (found->is_string()) value = found->template get<std::string>();
+    }
+}
+
 LocalAds::Behaviour ReadBehaviour(const nlohmann::ordered_json& settings, bool answerAtOnce) {
     LocalAds::Behaviour b;
-    b.consent = settings.value("consent", b.consent);
-    b.loadFails = settings.value("loadFails", b.loadFails);
-    b.showFails = settings.value("showFails", b.showFails);
-    b.closeEarly = settings.value("closeEarly", b.closeEarly);
-    b.answerSeconds = answerAtOnce ? 0 : settings.value("answerSeconds", b.answerSeconds);
-    b.interstitialSeconds = settings.value("interstitialSeconds", b.interstitialSeconds);
-    b.rewardedSeconds = settings.value("rewardedSeconds", b.rewardedSeconds);
+    Read(settings, "consent", b.consent);
+    Read(settings, "loadFails", b.loadFails);
+    Read(settings, "showFails", b.showFails);
+    Read(settings, "closeEarly", b.closeEarly);
+    Read(settings, "answerSeconds", b.answerSeconds);
+    Read(settings, "interstitialSeconds", b.interstitialSeconds);
+    Read(settings, "rewardedSeconds", b.rewardedSeconds);
+    if (answerAtOnce) b.answerSeconds = 0;
     return b;
 }
 
