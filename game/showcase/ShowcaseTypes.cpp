@@ -1,9 +1,11 @@
 #include "game/showcase/ShowcaseTypes.h"
 
 #include "engine/Engine.h"
+#include "game/showcase/AdsShowcase.h"
 #include "game/showcase/ShowcaseDirector.h"
 
 void RegisterShowcaseTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<AdsShowcase>("AdsShowcase");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
 }
