@@ -6,15 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
+#include "game/services/PlatformDialog.h"
 
 #include <cmath>
 #include <string>
-
-void ConsentDialog::OnClickMessage(std::string_view message) {
-    if (message != "Agree" && message != "Decline") return;
-    if (const auto respond = std::exchange(answer, {})) respond(message == "Agree");
-    gameObject().world().Destroy(gameObject());
-}
 
 void AdvertPanel::Start() {
     if (engine::Transform* label = gameObject().transform.Find("Card/Countdown"))
@@ -54,11 +49,16 @@ engine::GameObject* Open(std::string_view path) {
 }  // namespace
 
 void LocalAdsPanels::AskConsent(std::function<void(bool granted)> answer) {
-    engine::GameObject* dialog = Open("UI/Platform/ConsentDialog");
-    ConsentDialog* consent = dialog ? dialog->GetComponent<ConsentDialog>() : nullptr;
-    if (!consent) return answer(false);
-    consent->answer = std::move(answer);
-    m_open = dialog;
+    const PlatformDialog::Question question{
+        .title = "Adverts and your privacy",
+        .text = "Gatebound shows adverts that pay\nfor revives, heals, energy and gold.\n\nMay they be chosen using\ndata about this device?",
+        .accept = "Agree",
+        .decline = "No, thanks",
+    };
+    if (PlatformDialog* dialog = PlatformDialog::Ask(question, std::move(answer))) {
+        m_open = &dialog->gameObject();
+        m_open->world().DontDestroyOnLoad(*m_open);  // a scene change is no answer
+    }
 }
 
 void LocalAdsPanels::ShowAdvert(engine::AdFormat format, double seconds, std::function<void(bool early)> closed) {

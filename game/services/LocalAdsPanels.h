@@ -10,14 +10,6 @@ namespace engine {
 class Text;
 }
 
-// The consent dialog of the local advertising provider: Agree or Decline, answered once.
-class ConsentDialog final : public engine::Component, public engine::ClickReceiver {
-public:
-    std::function<void(bool granted)> answer;
-
-    void OnClickMessage(std::string_view message) override;
-};
-
 // The local provider's full-screen advert: a card for the game itself, a countdown and a close
 // button, which closes it at any time (early while the countdown runs).
 class AdvertPanel final : public engine::Component, public engine::ClickReceiver {
@@ -35,7 +27,7 @@ private:
     engine::Weak<engine::Text> m_countdown;
 };
 
-// Draws the local provider's dialog and adverts on a canvas above everything else, and takes
+// Asks for consent in the platform dialog, and draws the local provider's adverts on a canvas above everything else, and takes
 // away what is still open when it goes.
 class LocalAdsPanels final : public engine::LocalAdsScreens {
 public:

@@ -2,11 +2,16 @@
 
 #include "engine/Engine.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/LocalAdsPanels.h"
+#include "game/services/PlatformDialog.h"
+#include "game/services/StoreReview.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
     registry.Register<AdsManager>("AdsManager");
     registry.Register<AdvertPanel>("AdvertPanel");
-    registry.Register<ConsentDialog>("ConsentDialog");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<PlatformDialog>("PlatformDialog");
+    registry.Register<StoreReview>("StoreReview");
 }

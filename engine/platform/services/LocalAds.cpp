@@ -129,7 +129,9 @@ void LocalAds::LoadAndShowConsentFormIfRequired(Done dismissed) {
         m_granted = m_preferences.GetString(consentKey) == "granted";
         return answer(std::nullopt);
     }
-    auto store = [this, answer](bool granted) {
+    // The dialog may answer as it goes away with the game, after this provider.
+    auto store = [this, alive = std::weak_ptr(m_worker), answer](bool granted) {
+        if (alive.expired()) return;
         m_granted = granted;
         m_preferences.SetString(consentKey, granted ? "granted" : "refused");
         m_preferences.Save();

@@ -13,6 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -183,8 +184,20 @@ engine::Coroutine GameScene::LeaveRoom() {
     co_await engine::WaitForSeconds{kGateCloseSeconds};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
     co_await engine::WaitForSeconds{kAfterGateCloseSeconds};
-    WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
+    SendStageClear();
     Fade(false, [this] { AfterRoom(); });
+}
+
+void GameScene::SendStageClear() {
+    const GameManager& game = Managers::Game();
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    if (game.CurrentEpisode() == 0) {
+        analytics.LogEvent_Funnel3_Tutorial_Clear(game.StageIndex);
+        analytics.LogEvent_Ep0_Tutorial_Clear(game.StageIndex);
+    } else {
+        analytics.LogEvent_Funnel5_Ep1_Stage_Clear(game.StageIndex);
+        analytics.LogEvent_Ep1_Stage_Clear(game.StageIndex);
+    }
 }
 
 void GameScene::AfterRoom() {
