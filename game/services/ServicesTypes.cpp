@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/GamesServicesScreen.h"
 #include "game/services/LocalAdsPanels.h"
 #include "game/services/PlatformDialog.h"
 #include "game/services/StoreReview.h"
@@ -12,6 +13,7 @@ void RegisterServicesTypes(engine::Engine& engine) {
     registry.Register<AdsManager>("AdsManager");
     registry.Register<AdvertPanel>("AdvertPanel");
     registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<GamesServicesScreen>("GamesServicesScreen");
     registry.Register<PlatformDialog>("PlatformDialog");
     registry.Register<StoreReview>("StoreReview");
 }

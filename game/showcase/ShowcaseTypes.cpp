@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "game/showcase/AdsShowcase.h"
+#include "game/showcase/GamesServicesShowcase.h"
 #include "game/showcase/ShowcaseDirector.h"
 
 void RegisterShowcaseTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
     registry.Register<AdsShowcase>("AdsShowcase");
+    registry.Register<GamesServicesShowcase>("GamesServicesShowcase");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
 }
