@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// Makes the component classes of this folder (the platform services) known to content by name.
+void RegisterServicesTypes(engine::Engine& engine);
