@@ -5,10 +5,13 @@
 #include "game/character/SpineTinitAnimation.h"
 #include "game/character/StatusBar.h"
 #include "game/core/Managers.h"
+#include "game/core/Percent.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ResourcePath.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilsEx.h"
+#include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/data/Database.h"
 #include "game/ui/DamageText.h"
 #include "game/ui/UIManager.h"
@@ -52,6 +55,11 @@ bool CharacterController::TakeDamage(int amount, const AttackInfo* attackInfo) {
         DeadState();
         sound.Play(EnumTypes::Sound::PlayerMovement, DEAD_VOICE, 1, 1);
         sound.Stop(EnumTypes::Sound::EffectLoop);
+        const GameManager& game = Managers::Game();
+        if (game.CurrentEpisode() == 0)
+            AnalyticsManager::Instance()->LogEvent_Ep0_Tutorial_Over(game.StageIndex + 1);
+        else
+            AnalyticsManager::Instance()->LogEvent_Ep1_Stage_Over(game.StageIndex + 1);
         return true;
     }
     sound.Play(EnumTypes::Sound::PlayerMovement, HIT_VOICE, 1, 1);
@@ -106,9 +114,8 @@ void CharacterController::ReiviveCharacter() {
 }
 
 void CharacterController::HpRecovery() {
-    // Whole-number arithmetic: 30 % of 100 missing HP is 30, not the 29 a float product gives.
     const int percent = Database::Instance()->GameData.healingHpAmountPercent;
-    SetHP(HP() + percent * (MaxHp - HP()) / 100);
+    SetHP(HP() + PercentOf(percent, MaxHp - HP()));
     Managers::Sound().Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
 }
 

@@ -5,12 +5,18 @@
 #include "engine/platform/ServiceSettings.h"
 #include "engine/platform/services/LocalPurchases.h"
 #include "game/core/Log.h"
-#include "game/services/PurchaseDialog.h"
+#include "game/services/PlatformDialog.h"
 
 namespace {
 
 // Beside the save, never inside it: what the store remembers is the store's.
 constexpr const char* kOwnedFile = "Purchases.json";
+
+// The desktop store's confirmation: the product, its price, Buy or Cancel.
+void Confirm(const engine::Product& product, std::function<void(bool)> answer) {
+    PlatformDialog::Ask({product.description.empty() ? product.id : product.description, product.price, "Buy", "Cancel"},
+                        std::move(answer));
+}
 
 }  // namespace
 
@@ -21,7 +27,7 @@ void PurchaseManager::Awake() {
     const engine::ServiceSettings& settings = engine.serviceSettings();
     m_store = std::make_unique<engine::LocalPurchases>(settings.Of("Purchases"), settings.answerAtOnce(),
                                                        engine.dataDirectory() / kOwnedFile, engine.dispatcher(),
-                                                       engine.logger(), &PurchaseDialog::Ask);
+                                                       engine.logger(), &Confirm);
     m_store->SetReports({[this](const engine::Product& product) { OnPurchaseCompleted(product); },
                          [this](const engine::Product& product, engine::PurchaseFailureReason reason) {
                              OnPurchaseFailed(product, reason);

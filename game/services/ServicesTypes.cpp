@@ -1,11 +1,15 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/Engine.h"
-#include "game/services/PurchaseDialog.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/PlatformDialog.h"
 #include "game/services/PurchaseManager.h"
+#include "game/services/StoreReview.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
-    registry.Register<PurchaseDialog>("PurchaseDialog");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<PlatformDialog>("PlatformDialog");
     registry.Register<PurchaseManager>("PurchaseManager");
+    registry.Register<StoreReview>("StoreReview");
 }

@@ -8,10 +8,12 @@
 #include "game/character/StatusBar.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
+#include "game/core/Percent.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -42,6 +44,12 @@ bool GameScene::Do_Initialized() {
     Managers::Sound().Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.TakeMainCameraController();
     game.ClearVisitedRooms();
+    if (!Database::Instance()->CanStartRun()) {
+        Log::Show("GameScene : the tables cannot start a run (see the problems above); back to the lobby",
+                  Log::ColorType::Red);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
+        return true;
+    }
     if (!CreateStage()) return true;
     game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
     if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
@@ -176,8 +184,20 @@ engine::Coroutine GameScene::LeaveRoom() {
     co_await engine::WaitForSeconds{kGateCloseSeconds};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
     co_await engine::WaitForSeconds{kAfterGateCloseSeconds};
-    WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
+    SendStageClear();
     Fade(false, [this] { AfterRoom(); });
+}
+
+void GameScene::SendStageClear() {
+    const GameManager& game = Managers::Game();
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    if (game.CurrentEpisode() == 0) {
+        analytics.LogEvent_Funnel3_Tutorial_Clear(game.StageIndex);
+        analytics.LogEvent_Ep0_Tutorial_Clear(game.StageIndex);
+    } else {
+        analytics.LogEvent_Funnel5_Ep1_Stage_Clear(game.StageIndex);
+        analytics.LogEvent_Ep1_Stage_Clear(game.StageIndex);
+    }
 }
 
 void GameScene::AfterRoom() {
@@ -220,7 +240,7 @@ bool GameScene::IsHealingOffered(int roll) const {
     if (!hero) return false;
     const GSSO_GameData& settings = Database::Instance()->GameData;
     // Whole-number arithmetic, so that 30 % of 100 is 30 and a hero at exactly 30 HP qualifies.
-    const int threshold = settings.healingPlayeBelowHpPercent * hero->MaxHp / 100;
+    const int threshold = PercentOf(settings.healingPlayeBelowHpPercent, hero->MaxHp);
     return game.HealingPopupShowCount < settings.healingShowCount && settings.healingShowProbability >= roll &&
            threshold >= hero->HP();
 }

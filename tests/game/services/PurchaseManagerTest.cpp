@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/services/PurchaseDialog.h"
+#include "game/services/PlatformDialog.h"
 #include "game/services/PurchaseManager.h"
 
 #include <chrono>
@@ -40,11 +40,8 @@ protected:
         }
         ASSERT_EQ(reached.size(), count);
     }
-    PurchaseDialog* Dialog() { return world().FindObjectOfType<PurchaseDialog>(); }
-    std::string DialogText(std::string_view child) {
-        engine::Transform* found = Dialog()->gameObject().transform.Find(child);
-        return found ? found->gameObject().GetComponent<engine::Text>()->text : "";
-    }
+    PlatformDialog* Dialog() { return world().FindObjectOfType<PlatformDialog>(); }
+    std::string DialogText(PlatformDialog::Texts text) { return Dialog()->GetText(text)->text; }
 
     std::vector<std::string> reached;
 };
@@ -65,18 +62,17 @@ TEST_F(PurchaseManagerTest, TheRootMakesItWithTheCatalogueOfTheSettings) {
 
 TEST_F(PurchaseManagerTest, TheDialogShowsTheProductAndItsPriceAndItsAnswerEndsThePurchase) {
     struct Case {
-        const char* button;
+        bool buy;
         const char* reached;
     };
-    for (const Case c : {Case{"OnClickBuyButton", "completed consumable"},
-                         Case{"OnClickCancelButton", "failed consumable UserCancelled"}}) {
-        SCOPED_TRACE(c.button);
+    for (const Case c : {Case{true, "completed consumable"}, Case{false, "failed consumable UserCancelled"}}) {
+        SCOPED_TRACE(c.reached);
         reached.clear();
         purchases().InitiatePurchase("consumable", Noting());
         ASSERT_NE(Dialog(), nullptr);
-        EXPECT_EQ(DialogText("Panel/Product"), purchases().Find("consumable")->description);
-        EXPECT_EQ(DialogText("Panel/Price"), purchases().Find("consumable")->price);
-        Dialog()->OnClickMessage(c.button);
+        EXPECT_EQ(DialogText(PlatformDialog::Texts::TitleText), purchases().Find("consumable")->description);
+        EXPECT_EQ(DialogText(PlatformDialog::Texts::BodyText), purchases().Find("consumable")->price);
+        Dialog()->Choose(c.buy);
         AwaitReached(1);
         EXPECT_EQ(reached[0], c.reached);
         EXPECT_EQ(Dialog(), nullptr);
@@ -96,7 +92,7 @@ TEST_F(PurchaseManagerTest, AReportWithNoPurchasePendingForItReachesNobody) {
     EXPECT_TRUE(reached.empty());
     EXPECT_TRUE(purchases().PurchasePending());
 
-    Dialog()->OnClickMessage("OnClickBuyButton");
+    Dialog()->Choose(true);
     AwaitReached(1);
     purchases().OnPurchaseCompleted(gems);  // the same report again
     RunFrames(2);
@@ -108,14 +104,14 @@ TEST_F(PurchaseManagerTest, ASecondPurchaseWhileOneRunsFailsAndLeavesTheFirstRun
     purchases().InitiatePurchase("package_01", Noting());
     AwaitReached(1);
     EXPECT_EQ(reached[0], "failed package_01 ExistingPurchasePending");
-    Dialog()->OnClickMessage("OnClickBuyButton");
+    Dialog()->Choose(true);
     AwaitReached(2);
     EXPECT_EQ(reached[1], "completed consumable");
 }
 
 TEST_F(PurchaseManagerTest, ARestoreReportsThePackageBoughtBefore) {
     purchases().InitiatePurchase("package_01", Noting());
-    Dialog()->OnClickMessage("OnClickBuyButton");
+    Dialog()->Choose(true);
     AwaitReached(1);
     purchases().RestorePurchases([this](const Product& p) { reached.push_back("restored " + p.id); });
     AwaitReached(2);
