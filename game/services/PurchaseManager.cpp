@@ -14,7 +14,8 @@ constexpr const char* kOwnedFile = "Purchases.json";
 
 // The desktop store's confirmation: the product, its price, Buy or Cancel.
 void Confirm(const engine::Product& product, std::function<void(bool)> answer) {
-    PlatformDialog::Ask({product.description.empty() ? product.id : product.description, product.price, "Buy", "Cancel"},
+    const std::string& name = product.description.empty() ? product.id : product.description;
+    PlatformDialog::Ask({"Confirm purchase", name + "\n\n<b>" + product.price + "</b>", "Buy", "Cancel"},
                         std::move(answer));
 }
 

@@ -70,8 +70,9 @@ TEST_F(PurchaseManagerTest, TheDialogShowsTheProductAndItsPriceAndItsAnswerEndsT
         reached.clear();
         purchases().InitiatePurchase("consumable", Noting());
         ASSERT_NE(Dialog(), nullptr);
-        EXPECT_EQ(DialogText(PlatformDialog::Texts::TitleText), purchases().Find("consumable")->description);
-        EXPECT_EQ(DialogText(PlatformDialog::Texts::BodyText), purchases().Find("consumable")->price);
+        const std::string body = DialogText(PlatformDialog::Texts::BodyText);
+        EXPECT_NE(body.find(purchases().Find("consumable")->description), std::string::npos) << body;
+        EXPECT_NE(body.find(purchases().Find("consumable")->price), std::string::npos) << body;
         Dialog()->Choose(c.buy);
         AwaitReached(1);
         EXPECT_EQ(reached[0], c.reached);
