@@ -8,6 +8,7 @@
 #include "game/core/UtilsEx.h"
 #include "game/progress/GameManager.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/services/PurchaseManager.h"
 #include "game/ui/UIManager.h"
 
 #include <cstdio>
@@ -72,6 +73,7 @@ void Managers::Initialized() {
     s_instance = &UtilsEx::GetOrAddComponent<Managers>(*root);
     world.DontDestroyOnLoad(*root);
     s_instance->_sound->Init();
+    PurchaseManager::Instance();
     InitSaveData();
 }
 

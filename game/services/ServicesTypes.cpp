@@ -6,6 +6,7 @@
 #include "game/services/GamesServicesScreen.h"
 #include "game/services/LocalAdsPanels.h"
 #include "game/services/PlatformDialog.h"
+#include "game/services/PurchaseManager.h"
 #include "game/services/StoreReview.h"
 
 void RegisterServicesTypes(engine::Engine& engine) {
@@ -15,5 +16,6 @@ void RegisterServicesTypes(engine::Engine& engine) {
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<GamesServicesScreen>("GamesServicesScreen");
     registry.Register<PlatformDialog>("PlatformDialog");
+    registry.Register<PurchaseManager>("PurchaseManager");
     registry.Register<StoreReview>("StoreReview");
 }
