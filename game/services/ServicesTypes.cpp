@@ -1,0 +1,9 @@
+#include "game/services/ServicesTypes.h"
+
+#include "engine/Engine.h"
+#include "game/services/InternetTimerManager.h"
+
+void RegisterServicesTypes(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<InternetTimerManager>("InternetTimerManager");
+}
