@@ -1,11 +1,11 @@
 #include "engine/anim/AnimationAssets.h"
 
 #include "engine/anim/AuthoredJson.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Logger.h"
 #include "engine/render/Sprites.h"
 
-#include <fstream>
 
 namespace engine {
 
@@ -20,9 +20,14 @@ std::shared_ptr<const T> AnimationAssets::Load(std::map<std::string, std::shared
                     (m_content.root() / (std::string(resourcePath) + ".json")).string() + ")");
         return nullptr;
     }
+    std::string problem;
+    const auto text = ReadContentFile(*file, problem);
+    if (!text) {
+        m_log.Error(file->string() + ": " + problem);
+        return nullptr;
+    }
     try {
-        std::ifstream in(*file, std::ios::binary);
-        result = std::make_shared<const T>(parse(nlohmann::json::parse(in)));
+        result = std::make_shared<const T>(parse(nlohmann::json::parse(*text)));
     } catch (const nlohmann::json::exception& e) {
         m_log.Error(file->string() + ": not valid JSON: " + e.what());
     } catch (const authored::Mistake& e) {

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClips.h"
 
 #include "engine/audio/SynthRecipe.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Logger.h"
 
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -47,11 +47,12 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& probl
 
 // Renders a synthesis recipe; null on failure, with the reason.
 std::shared_ptr<AudioClip> RenderRecipe(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
+    const auto text = ReadContentFile(file, problem);
+    if (!text) return nullptr;
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
+        json = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& error) {
         problem = error.what();
         return nullptr;
     }

@@ -1,10 +1,9 @@
 #include "engine/content/ContentStore.h"
 
+#include "engine/content/ContentFile.h"
 #include "engine/content/TiledMap.h"
 #include "engine/core/Logger.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -42,12 +41,11 @@ std::shared_ptr<const Template> ContentStore::LoadTemplate(std::string_view reso
             parsed = nullptr;
         }
     } else {
-        std::ifstream in(*file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        parsed->json = nlohmann::json::parse(text.str(), nullptr, false);
-        if (parsed->json.is_discarded() || !parsed->json.is_object()) {
-            m_log.Error(file->string() + ": not a JSON object");
+        std::string problem;
+        const auto text = ReadContentFile(*file, problem);
+        if (text) parsed->json = nlohmann::json::parse(*text, nullptr, false);
+        if (!text || parsed->json.is_discarded() || !parsed->json.is_object()) {
+            m_log.Error(file->string() + ": " + (text ? "not a JSON object" : problem));
             parsed = nullptr;
         }
     }

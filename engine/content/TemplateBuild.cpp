@@ -108,6 +108,15 @@ void TemplateBuild::BuildObject(const nlohmann::json& node, GameObject& object, 
 void TemplateBuild::BuildChild(const nlohmann::json& node, GameObject& parent, GameObject* scope,
                                const Template& source) {
     if (!node.is_object()) return Error(source.file.string() + ": an object must be a JSON object");
+    // Far deeper than any object tree is drawn; deeper ones would only exhaust the stack.
+    constexpr int kMaxDepth = 64;
+    if (m_depth >= kMaxDepth)
+        return Error(Describe(source, parent) + ": objects nested more than " + std::to_string(kMaxDepth) + " deep");
+    ++m_depth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{m_depth};
     if (!node.contains("template")) {
         GameObject& child = m_engine.world().CreateObject(StringOr(node, "name", "GameObject"), &parent.transform);
         BuildObject(node, child, scope, source);

@@ -55,6 +55,7 @@ private:
     std::vector<Binding> m_bindings;
     std::vector<GameObject*> m_sceneRoots;
     std::vector<std::string> m_nesting;  // template files being built, to catch a template that includes itself
+    int m_depth = 0;                      // of the object being built, below its template's root
 };
 
 }  // namespace engine

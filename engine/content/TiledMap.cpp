@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,6 +68,21 @@ json ReadTiledFile(const fs::path& file) {
     json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) throw MapError(file.string() + ": not a JSON object");
     return parsed;
+}
+
+// A number of the map as T; one that is not a number, or that T cannot hold, is refused
+// rather than cast (which would be undefined).
+template <class T>
+T Number(const json& value, std::string_view what) {
+    bool fits = false;
+    if constexpr (std::is_integral_v<T>)
+        fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
+                                          : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
+    else
+        fits = value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<T>::max();
+    if (!fits) throw MapError(std::string(what) + " must be " + (std::is_integral_v<T> ? "a whole number" : "a number") +
+                              " that fits, not " + value.dump());
+    return value.get<T>();
 }
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180;  // per degree
@@ -163,13 +181,14 @@ public:
         const json map = ReadTiledFile(m_file);
         if (map.value("orientation", "") != "orthogonal") throw MapError("only orthogonal maps are supported");
         if (map.value("infinite", false)) throw MapError("infinite maps are not supported: give the map a fixed size");
-        const int columns = map.at("width").get<int>();
-        m_rows = map.at("height").get<int>();
+        const int columns = Number<int>(map.at("width"), "width");
+        m_rows = Number<int>(map.at("height"), "height");
         if (columns < 1 || m_rows < 1) throw MapError("the map has no tiles (" + std::to_string(columns) + " x " +
                                                       std::to_string(m_rows) + ")");
         Bound(std::max(columns, m_rows), kMaxSide, "the map's side in tiles");
         Bound(static_cast<long long>(columns) * m_rows, kMaxCells, "the map's tiles");
-        m_pixels = {map.at("tilewidth").get<float>(), map.at("tileheight").get<float>()};
+        m_pixels = {Number<float>(map.at("tilewidth"), "tilewidth"),
+                    Number<float>(map.at("tileheight"), "tileheight")};
         if (m_pixels.first <= 0 || m_pixels.second <= 0) throw MapError("the map's tiles have no size in pixels");
         const json tilesets = map.value("tilesets", json::array());
         Bound(static_cast<long long>(tilesets.size()), kMaxTilesets, "the number of tilesets");
@@ -183,7 +202,7 @@ public:
 private:
     Tileset LoadTileset(const json& entry) {
         Tileset tileset;
-        tileset.firstGid = entry.at("firstgid").get<int>();
+        tileset.firstGid = Number<int>(entry.at("firstgid"), "firstgid");
         fs::path base = m_file.parent_path();
         json data = entry;
         std::string where = "tileset '" + entry.value("name", "") + "'";
@@ -195,11 +214,11 @@ private:
             where = "tileset " + source.string();
         }
         tileset.name = data.value("name", "");
-        const int count = data.at("tilecount").get<int>();
+        const int count = Number<int>(data.at("tilecount"), "tilecount");
         Bound(count, kMaxTileCount, where + ": its tilecount");
         tileset.count = count;
         for (const json& tile : data.value("tiles", json::array())) {
-            const int id = tile.at("id").get<int>();
+            const int id = Number<int>(tile.at("id"), "id");
             if (id < 0 || id >= kMaxTileCount) throw MapError(where + ": tile id " + std::to_string(id) + " is out of range");
             tileset.count = std::max(tileset.count, id + 1);  // a collection's ids may have gaps
             const json properties = tile.value("properties", json::array());
@@ -207,8 +226,8 @@ private:
             if (Flag(properties, "oneway")) tileset.oneWay.insert(id);
         }
         if (!data.contains("image")) return tileset;  // a collection of images, one per tile
-        tileset.tileWidth = data.at("tilewidth").get<int>();
-        tileset.tileHeight = data.at("tileheight").get<int>();
+        tileset.tileWidth = Number<int>(data.at("tilewidth"), "tilewidth");
+        tileset.tileHeight = Number<int>(data.at("tileheight"), "tileheight");
         const fs::path image = (base / data.at("image").get<std::string>()).lexically_normal();
         const fs::path relative = image.lexically_relative(m_root);
         if (relative.empty() || *relative.begin() == "..")
@@ -225,8 +244,10 @@ private:
         std::string problem;
         const auto size = ImageFileSize(image, problem);
         if (!size) throw MapError(where + ": its image " + problem);
-        const int margin = data.value("margin", 0), spacing = data.value("spacing", 0);
-        const int width = data.at("tilewidth").get<int>(), height = data.at("tileheight").get<int>();
+        const int margin = Number<int>(data.value("margin", json(0)), "margin");
+        const int spacing = Number<int>(data.value("spacing", json(0)), "spacing");
+        const int width = Number<int>(data.at("tilewidth"), "tilewidth");
+        const int height = Number<int>(data.at("tileheight"), "tileheight");
         if (width < 1 || height < 1) throw MapError(where + ": its tiles have no size in pixels");
         const int columns = (size->first - 2 * margin + spacing) / (width + spacing);
         const int rows = (size->second - 2 * margin + spacing) / (height + spacing);
@@ -250,7 +271,8 @@ private:
             const std::string name = layer.value("name", "");
             const std::string where = "layer '" + name + "'";
             const bool visible = layer.value("visible", true);
-            if (layer.value("parallaxx", 1.0f) != 1 || layer.value("parallaxy", 1.0f) != 1)
+            if (Number<float>(layer.value("parallaxx", json(1)), "parallaxx") != 1 ||
+                Number<float>(layer.value("parallaxy", json(1)), "parallaxy") != 1)
                 throw MapError(where + ": its parallax factor is not carried into the game; set it to 1");
             if (layer.contains("tintcolor"))
                 throw MapError(where + ": its tint colour is not carried into the game; remove it");
@@ -263,11 +285,11 @@ private:
             json node = {{"name", name}};
             if (!visible) node["active"] = false;
             // Tiled's offsets are in pixels, y down; a tile layer's grid hangs from the map's top.
-            const float x = layer.value("offsetx", 0.0f) / m_pixels.first;
-            const float y = -layer.value("offsety", 0.0f) / m_pixels.second;
+            const float x = Number<float>(layer.value("offsetx", json(0)), "offsetx") / m_pixels.first;
+            const float y = -Number<float>(layer.value("offsety", json(0)), "offsety") / m_pixels.second;
             node["position"] = {x, type == "tilelayer" ? y + static_cast<float>(m_rows) : y};
             ApplyProperties(layer.value("properties", json::array()), node);
-            const float alpha = opacity * layer.value("opacity", 1.0f);
+            const float alpha = opacity * Number<float>(layer.value("opacity", json(1)), "opacity");
             if (type == "group")
                 node["children"] = Layers(layer.value("layers", json::array()), nesting + 1, alpha);
             else if (type == "tilelayer")
@@ -286,7 +308,7 @@ private:
         const std::string name = node["name"];
         const json& data = layer.at("data");
         if (!data.is_array()) throw MapError("tile layer '" + name + "': save tile layers as CSV, not compressed");
-        const int columns = layer.at("width").get<int>(), rows = layer.at("height").get<int>();
+        const int columns = Number<int>(layer.at("width"), "width"), rows = Number<int>(layer.at("height"), "height");
         Bound(std::max(columns, rows), kMaxSide, "tile layer '" + name + "': its side in tiles");
         Bound(static_cast<long long>(columns) * rows, kMaxCells, "tile layer '" + name + "': its tiles");
         if (columns < 0 || rows < 0 || data.size() != static_cast<std::size_t>(columns) * rows)
@@ -296,7 +318,7 @@ private:
         std::vector<int> tiles;
         std::vector<std::vector<bool>> solid(rows, std::vector<bool>(columns)), oneWay = solid;
         for (std::size_t i = 0; i < data.size(); ++i) {
-            const auto gid = data[i].get<std::uint32_t>();
+            const auto gid = Number<std::uint32_t>(data[i], "a tile");
             if (gid & kFlipFlags) throw MapError("tile layer '" + name + "': flipped or turned tiles are not supported");
             if (gid == 0) {
                 tiles.push_back(-1);
@@ -360,7 +382,7 @@ private:
             const json object = WithTemplate(placed);
             const std::string type = object.value("class", object.value("type", ""));
             const std::string name = object.value("name", "");
-            const std::string where = "object '" + (name.empty() ? "#" + std::to_string(object.value("id", 0)) : name) +
+            const std::string where = "object '" + (name.empty() ? "#" + std::to_string(Number<int>(object.value("id", json(0)), "id")) : name) +
                                       "' in layer '" + layer + "'";
             for (const auto& [shape, called] : {std::pair{"ellipse", "an ellipse"}, std::pair{"polygon", "a polygon"},
                                                 std::pair{"polyline", "a polyline"}, std::pair{"text", "a text"}})
@@ -370,11 +392,12 @@ private:
             json node;
             if (!type.empty()) node["template"] = type;
             if (!name.empty()) node["name"] = name;
-            const float width = object.value("width", 0.0f), height = object.value("height", 0.0f);
+            const float width = Number<float>(object.value("width", json(0)), "width");
+            const float height = Number<float>(object.value("height", json(0)), "height");
             const bool tile = object.contains("gid");
             const bool area = !tile && !object.value("point", false) && (width > 0 || height > 0);
             if (tile) {
-                if (object.at("gid").get<std::uint32_t>() & kFlipFlags)
+                if (Number<std::uint32_t>(object.at("gid"), "gid") & kFlipFlags)
                     throw MapError(where + " is flipped, which the game does not draw; unflip it (the direction an "
                                            "object faces is one of its properties)");
                 if (placed.contains("template") && (placed.contains("width") || placed.contains("height")))
@@ -385,10 +408,10 @@ private:
             // edge (Tiled holds it by the bottom-left corner), a rectangle at its middle; Tiled
             // turns objects clockwise about the point it holds them by.
             const float holdX = tile || area ? width / 2 : 0, holdY = area ? height / 2 : 0;
-            const float turn = object.value("rotation", 0.0f);
+            const float turn = Number<float>(object.value("rotation", json(0)), "rotation");
             const float c = std::cos(turn * kRadians), s = std::sin(turn * kRadians);
-            const float x = object.value("x", 0.0f) + holdX * c - holdY * s;
-            const float y = object.value("y", 0.0f) + holdX * s + holdY * c;
+            const float x = Number<float>(object.value("x", json(0)), "x") + holdX * c - holdY * s;
+            const float y = Number<float>(object.value("y", json(0)), "y") + holdX * s + holdY * c;
             node["position"] = {x / m_pixels.first, static_cast<float>(m_rows) - y / m_pixels.second};
             if (turn != 0) node["rotation"] = -turn;
             if (!object.value("visible", true)) node["active"] = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace engine {
 
@@ -54,7 +55,10 @@ int PhysicsQueries::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
                             std::span<RaycastHit2D> results) {
     m_found.clear();
     const b2Vec2 from(origin.x, origin.y);
-    const auto [unit, length] = Cast(direction, distance);
+    // Not a structured binding: the lambdas below capture them, which clang 14 cannot.
+    b2Vec2 unit;
+    float length = 0;
+    std::tie(unit, length) = Cast(direction, distance);
 
     // Colliders the ray starts in: Box2D's ray cast does not report them.
     Overlaps inside([&](b2Fixture& fixture) {
@@ -97,7 +101,10 @@ void PhysicsQueries::CollectBox(Vec2 center, Vec2 size, float angle, Vec2 direct
                                 LayerMask mask) {
     m_found.clear();
     if (!(size.x > 0 && size.y > 0)) return;
-    const auto [unit, length] = Cast(direction, distance);
+    // Not a structured binding: the lambdas below capture them, which clang 14 cannot.
+    b2Vec2 unit;
+    float length = 0;
+    std::tie(unit, length) = Cast(direction, distance);
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
     const b2Transform start({center.x, center.y}, b2Rot(angle * std::numbers::pi_v<float> / 180));

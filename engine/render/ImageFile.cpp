@@ -1,5 +1,6 @@
 #include "engine/render/ImageFile.h"
 
+#include "engine/content/ContentFile.h"
 #include "engine/core/Logger.h"
 #include "engine/render/SurfaceTexture.h"
 
@@ -8,6 +9,9 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -52,12 +56,30 @@ std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w,
     return pixels;
 }
 
+// The widest and tallest image drawn, in pixels: four times a phone screen's long side.
+constexpr double kMaxImageSide = 8192;
+
+// "the image is 1e+06 x 12 pixels, beyond the 8192 x 8192 an image may be"; empty when the size
+// is one the game can draw.
+std::string SizeProblem(double w, double h) {
+    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide) return {};
+    std::ostringstream shown;
+    shown.precision(15);
+    shown << "the image is " << w << " x " << h << " pixels, ";
+    if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1)
+        shown << "beyond the " << kMaxImageSide << " x " << kMaxImageSide << " an image may be";
+    else
+        shown << "not a size of at least 1 x 1";
+    return shown.str();
+}
+
 // An SVG image at its own size in pixels, read at once; its pixels are painted when first
 // needed. One that cannot be painted then is reported and shows magenta.
-std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& file, Logger& log,
-                                       std::string& problem) {
+std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& text, const std::string& file,
+                                       Logger& log, std::string& problem) {
     GError* error = nullptr;
-    RsvgHandle* opened = rsvg_handle_new_from_file(file.c_str(), &error);
+    RsvgHandle* opened =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!opened) {
         problem = error ? error->message : "unreadable";
         if (error) g_error_free(error);
@@ -65,10 +87,12 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     }
     const std::shared_ptr<RsvgHandle> handle(opened, g_object_unref);
     double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h) || w < 1 || h < 1) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
         problem = "the image has no size in pixels (give the <svg> element a width and a height)";
         return nullptr;
     }
+    problem = SizeProblem(w, h);
+    if (!problem.empty()) return nullptr;
     const int width = static_cast<int>(std::ceil(w));
     const int height = static_cast<int>(std::ceil(h));
     return std::make_shared<const Texture>(name, width, height, [=, &log] {
@@ -79,8 +103,24 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     });
 }
 
-std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& file, std::string& problem) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+// A PNG's size as its header declares it, read before anything is decoded; nullopt when the
+// header is not a PNG's (the decoder then says why).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredPngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::pair{word(16), word(20)};
+}
+
+std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::string& bytes, std::string& problem) {
+    if (const auto size = DeclaredPngSize(bytes)) {
+        problem = SizeProblem(size->first, size->second);
+        if (!problem.empty()) return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     auto texture = loaded ? TextureFromSurface(name, loaded) : nullptr;
     SDL_FreeSurface(loaded);
     if (!texture) problem = IMG_GetError();
@@ -91,8 +131,10 @@ std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::str
 
 std::shared_ptr<const Texture> ReadImageFile(const std::filesystem::path& file, const std::string& name, Logger& log,
                                              std::string& problem) {
-    return file.extension() == ".svg" ? ReadSvg(name, file.string(), log, problem)
-                                      : DecodePng(name, file.string(), problem);
+    const auto bytes = ReadContentFile(file, problem);
+    if (!bytes) return nullptr;
+    return file.extension() == ".svg" ? ReadSvg(name, *bytes, file.string(), log, problem)
+                                      : DecodePng(name, *bytes, problem);
 }
 
 std::optional<std::pair<int, int>> ImageFileSize(const std::filesystem::path& file, std::string& problem) {

@@ -6,6 +6,7 @@
 #include "engine/core/Logger.h"
 #include "engine/render/ImageFile.h"
 
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -48,7 +49,8 @@ Sprite Sprites::Load(std::string_view resourcePath) {
                 sprite.border = {detail::Element(b, 0), detail::Element(b, 1), detail::Element(b, 2),
                                  detail::Element(b, 3)};
             }
-            if (sprite.pixelsPerUnit <= 0) throw std::invalid_argument("pixelsPerUnit must be above 0");
+            if (!(sprite.pixelsPerUnit > 0 && std::isfinite(sprite.pixelsPerUnit)))
+                throw std::invalid_argument("pixelsPerUnit must be a number above 0");
         } catch (const std::exception& e) {
             m_log.Error(settings->file.string() + ": sprite settings: " + e.what());
             sprite = Sprite::Whole(sprite.texture);

@@ -88,7 +88,26 @@ void TileLayerRenderer::ReadFields(const TemplateFields& fields) {
     fields.Read("columns", columns);
     fields.Read("rows", rows);
     fields.Read("tiles", tiles);
-    if (fields.Has("tiles")) SetTiles(columns, rows, std::move(tiles));
+    if (!fields.Has("tiles")) return;
+    SetTiles(columns, rows, std::move(tiles));
+    LeaveOutTilesBeyondTileset(path);
+}
+
+void TileLayerRenderer::LeaveOutTilesBeyondTileset(const std::string& path) {
+    if (!tileset || m_tiles.empty()) return;
+    const std::string layer = "tile layer '" + gameObject().name + "': ";
+    if (tileWidth <= 0 || tileHeight <= 0) {
+        Engine::Current().logger().Error(layer + "tiles of " + std::to_string(tileWidth) + " x " +
+                                         std::to_string(tileHeight) + " pixels cannot be cut from a tileset");
+        m_tiles.assign(m_tiles.size(), -1);
+        return;
+    }
+    const int count = (tileset->width() / tileWidth) * (tileset->height() / tileHeight);
+    const auto beyond = std::ranges::find_if(m_tiles, [&](int tile) { return tile >= count; });
+    if (beyond == m_tiles.end()) return;
+    Engine::Current().logger().Error(layer + "tile " + std::to_string(*beyond) + " does not fit the tileset \"" + path +
+                                     "\", which holds " + std::to_string(count) + " tiles; such cells are left empty");
+    std::ranges::replace_if(m_tiles, [&](int tile) { return tile >= count; }, -1);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
 private:
     // The tile drawn in a cell of the grid or, with extendBelow, under it.
     int DrawnTile(int column, int row) const;
+    // Cells whose tile the tileset image (at `path`) has no room for are reported and emptied.
+    void LeaveOutTilesBeyondTileset(const std::string& path);
 
     int m_columns = 0;
     int m_rows = 0;

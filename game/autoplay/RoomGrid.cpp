@@ -14,7 +14,11 @@ struct Outline {
     bool loop = false;
 };
 
-int Floor(float value) { return static_cast<int>(std::floor(value + 1e-4f)); }
+// Far beyond any room, in units: the model keeps to it, so that no coordinate or cell count of a
+// room built with absurd sizes leaves an int's range.
+constexpr float kLargest = 1 << 12;
+
+int Floor(float value) { return static_cast<int>(std::floor(std::clamp(value, -kLargest, kLargest) + 1e-4f)); }
 
 }  // namespace
 
@@ -36,8 +40,8 @@ RoomGrid RoomGrid::Of(const engine::GameObject& room) {
     }
 
     RoomGrid grid;
-    grid.m_columns = static_cast<int>(std::ceil(right - 1e-4f));
-    grid.m_rows = static_cast<int>(std::ceil(top - 1e-4f));
+    grid.m_columns = static_cast<int>(std::ceil(std::min(right, kLargest) - 1e-4f));
+    grid.m_rows = static_cast<int>(std::ceil(std::min(top, kLargest) - 1e-4f));
     grid.m_cells.assign(static_cast<std::size_t>(grid.m_columns * grid.m_rows), Cell::Empty);
     std::vector<float> crossings;
     for (int row = 0; row < grid.m_rows; ++row) {
@@ -81,8 +85,8 @@ void RoomGrid::Set(int column, int row, Cell cell) {
 }
 
 bool RoomGrid::SolidIn(float left, float bottom, float right, float top) const {
-    for (int row = Floor(bottom); static_cast<float>(row) < top; ++row)
-        for (int column = Floor(left); static_cast<float>(column) < right; ++column)
+    for (int row = Floor(bottom); static_cast<float>(row) < std::min(top, kLargest); ++row)
+        for (int column = Floor(left); static_cast<float>(column) < std::min(right, kLargest); ++column)
             if (Solid(column, row)) return true;
     return false;
 }

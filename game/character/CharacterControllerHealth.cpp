@@ -5,6 +5,7 @@
 #include "game/character/SpineTinitAnimation.h"
 #include "game/character/StatusBar.h"
 #include "game/core/Managers.h"
+#include "game/core/Percent.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ResourcePath.h"
 #include "game/core/SoundManager.h"
@@ -106,9 +107,8 @@ void CharacterController::ReiviveCharacter() {
 }
 
 void CharacterController::HpRecovery() {
-    // Whole-number arithmetic: 30 % of 100 missing HP is 30, not the 29 a float product gives.
     const int percent = Database::Instance()->GameData.healingHpAmountPercent;
-    SetHP(HP() + percent * (MaxHp - HP()) / 100);
+    SetHP(HP() + PercentOf(percent, MaxHp - HP()));
     Managers::Sound().Play(EnumTypes::Sound::Effect, REVIVE_SOUND, 1, 1);
 }
 

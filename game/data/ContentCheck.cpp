@@ -2,13 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/content/TiledPictures.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
 #include "game/data/AttackColliderAsset.h"
 #include "game/data/GSSO_MonsterData.h"
+#include "game/data/PlayableTables.h"
 #include "game/data/TableFile.h"
 #include "game/world/Gate.h"
+#include "game/world/RoomGround.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +27,11 @@ constexpr std::string_view kSkillTable = "Data/SkillData";
 constexpr std::string_view kMonsterTable = "Data/MonsterData";
 constexpr std::string_view kAttackTable = "Data/AttackData";
 
-std::string FileOf(std::string_view table) { return std::string(table) + ".json"; }
+std::string FileOf(std::string_view table) {
+    std::string file(table);
+    file.append(".json");
+    return file;
+}
 
 // Half of what the camera shows (9 x 16 units) around its centre.
 constexpr float kHalfViewWidth = 4.5f;
@@ -78,6 +85,7 @@ Table Read(std::string_view path) {
 std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
     check.CheckReferences();
+    check.CheckImages();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
     check.CheckTiledPictures();
@@ -102,6 +110,11 @@ ContentCheck::ContentCheck()
 }
 
 void ContentCheck::CheckReferences() {
+    for (const PlayableTables::Problem& problem : PlayableTables::Check(m_stages, m_heroes, m_settings))
+        Add(FileOf(problem.table == PlayableTables::Table::Stage       ? kStageTable
+                   : problem.table == PlayableTables::Table::Character ? kCharacterTable
+                                                                       : kGameTable),
+            problem.text);
     const std::string stages = FileOf(kStageTable);
     for (std::size_t i = 0; i < m_stages.epsodieDataList.size(); ++i)
         for (int id : m_stages.epsodieDataList[i].stageIDs)
@@ -136,6 +149,42 @@ void ContentCheck::CheckReferences() {
         skill(FileOf(kGameTable), "skill product \"" + product.SkillName + "\"", product.SkillID);
 }
 
+void ContentCheck::CheckImages() {
+    // Loaded as the screens load them: a missing or unreadable image is reported by the loader
+    // (and drawn as a magenta square in the game).
+    const auto load = [&](std::string_view table, const std::string& path) {
+        if (path.empty()) return;
+        const std::size_t from = m_engine.logger().captured().size();
+        m_engine.sprites().LoadTexture(path);
+        TakeLogged(from, FileOf(table));
+    };
+    for (const SkillData& skill : m_skills.skillDataList) load(kSkillTable, skill.IconSprite);
+    for (const std::string& frame : m_skills.SkillTypeFrameSprite) load(kSkillTable, frame);
+
+    const auto& settings = m_settings;
+    for (const auto& product : settings.SkillProducts)
+        for (const std::string* image : {&product.IconEnableSprite, &product.IconDisableSprite}) load(kGameTable, *image);
+    const auto& shop = settings.PurchaseProduct;
+    load(kGameTable, shop.PackageProducts.Icon);
+    for (const auto* products : {&shop.GemProducts, &shop.GoldProducts})
+        for (const auto& product : *products) load(kGameTable, product.Icon);
+    for (const auto& episode : settings.EpisodeLobbyResource) {
+        for (const std::string& frame : episode.EpisodeSprites) load(kGameTable, frame);
+        load(kGameTable, episode.EpisodeTitle);
+        load(kGameTable, episode.EpisodeName);
+    }
+    const auto& skill = settings.SkillResource;
+    const auto& treasure = settings.TreasureResource;
+    const auto& lobby = settings.PurchaseShopResource;
+    for (const std::string* image :
+         {&skill.SelectedActiveBorder, &skill.DisableActiveSkillFrame, &skill.EnableActiveSkillFrame,
+          &skill.SelectedPassiveBorder, &skill.DisablePassiveSkillFrame, &skill.EnablePassiveSkillFrame,
+          &skill.PurchaseCompletedSprite, &treasure.GoldFrame, &treasure.PowerPointFrame, &treasure.GemFrame,
+          &treasure.GoldIcon, &treasure.PowerPointIcon, &treasure.GemIcon, &treasure.RubyIcon, &treasure.AmberIcon,
+          &treasure.EmeraldIcon, &lobby.LobbyBackground, &lobby.PurchaseShopBackground})
+        load(kGameTable, *image);
+}
+
 void ContentCheck::CheckRoom(const RoomData& room) {
     const std::string path = "Stage/Room_" + std::to_string(room.ID);
     const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj", ".tmx"});
@@ -155,6 +204,7 @@ void ContentCheck::CheckRoom(const RoomData& room) {
         if (quiet) Add(file, "the layout cannot be built");  // the loader told why when it first read it
         return;
     }
+    m_builtAt = built->transform.position();
     built->transform.SetPosition({0, 0, 0});  // where the room factory puts it
     CheckRoomParts(*built, room, file);
     built->world().Destroy(*built);
@@ -190,8 +240,14 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
                           std::string(kGateNames[type]) + " gate" + (gates[type].size() > 1 ? "s" : "") +
                           " (one expected)");
 
-    // The room factory refuses a room without a behaviour or without a gate of each type.
-    if (HasRoomBehaviour(room.roomType) && !gates[0].empty() && !gates[1].empty()) m_buildable.insert(room.ID);
+    // A hero set down at the departure gate must land.
+    const bool grounded = !gates[0].empty() && HasGroundBelow(gates[0].back()->BottomPosition() + m_builtAt);
+    if (!gates[0].empty() && !grounded)
+        Add(file, "no ground under the departure gate at " + Point(local(*gates[0].back())));
+
+    // The room factory refuses a room without a behaviour, without a gate of each type or
+    // without ground under its departure gate.
+    if (HasRoomBehaviour(room.roomType) && grounded && !gates[1].empty()) m_buildable.insert(room.ID);
 
     // The camera's centre stays within the limits, so it shows no more than half a view beyond
     // them.

@@ -20,15 +20,15 @@ class GameObject;
 
 // What the authored content must hold for every run to be playable, checked on the content
 // folder of the running engine, read and built the way the game reads and builds it:
-// - the tables load without a problem, and every row that names a stage, a room group, a room
-//   or a skill finds its row; every stage and room type has a room behaviour; camera limits
-//   run from min to max;
+// - the tables load without a problem, hold the rows a run needs (PlayableTables), and every
+//   row that names a stage, a room group, a room, a skill or an image finds it; every stage and
+//   room type has a room behaviour; camera limits run from min to max;
 // - every room builds from its layout "Stage/Room_{ID}" with the tile layers
 //   "Layer_TileTerrain/Layer_OutGround" and "Layer_TileTerrain/Layer_Near", a "Layer_Monster",
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
-//   the camera can show inside its limits; the camera at rest keeps the hero's way from gate
-//   to gate above the HUD's jump and attack buttons (see FramingCheck); each room is
-//   destroyed again once looked at;
+//   the camera can show inside its limits, and ground under the departure gate; the camera at
+//   rest keeps the hero's way from gate to gate above the HUD's jump and attack buttons (see
+//   FramingCheck); each room is destroyed again once looked at;
 // - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
@@ -45,6 +45,7 @@ private:
     ContentCheck();
 
     void CheckReferences();
+    void CheckImages();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
@@ -71,6 +72,9 @@ private:
     GSSO_GameData m_settings;
     GSSO_SkillData m_skills;
     std::optional<FramingCheck> m_framing;  // none when the HUD or the camera cannot be read
+    // Where the room being checked was built: its colliders stand there until the next physics
+    // step, though the room itself is moved to the origin at once.
+    engine::Vec3 m_builtAt;
     std::set<int> m_buildable;  // rooms the game can build and play
     std::vector<std::string> m_problems;
 };

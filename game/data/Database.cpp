@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/TemplateFields.h"
+#include "game/data/PlayableTables.h"
 #include "game/data/TableFile.h"
 
 void Database::ReadFields(const engine::TemplateFields& fields) {
@@ -21,4 +22,14 @@ void Database::Awake() {
     MonsterData.Load(TableFile(m_MonsterDataPath));
     SkillData.Load(TableFile(m_SkillDataPath));
     AttackDatas.Load(TableFile(m_AttackDatasPath));
+
+    engine::Engine& engine = engine::Engine::Current();
+    const auto problems = PlayableTables::Check(StageData, CharacterData, GameData);
+    for (const PlayableTables::Problem& problem : problems) {
+        const std::string& table = problem.table == PlayableTables::Table::Stage       ? m_StageDataPath
+                                   : problem.table == PlayableTables::Table::Character ? m_CharacterDataPath
+                                                                                       : m_GameDataPath;
+        engine.logger().Error((engine.content().root() / (table + ".json")).string() + ": " + problem.text);
+    }
+    m_CanStartRun = problems.empty();
 }

@@ -29,6 +29,10 @@ public:
     // lives with its scene. It sets 60 frames per second and loads the tables.
     void Awake() override;
 
+    // The tables hold what a run needs (see PlayableTables); otherwise the problems were
+    // reported as they loaded and no run starts.
+    bool CanStartRun() const { return m_CanStartRun; }
+
 private:
     // The files, by the names of the tables they fill; these defaults serve a database made by
     // Instance() when no scene provided one.
@@ -38,4 +42,5 @@ private:
     std::string m_MonsterDataPath = "Data/MonsterData";
     std::string m_SkillDataPath = "Data/SkillData";
     std::string m_AttackDatasPath = "Data/AttackData";
+    bool m_CanStartRun = true;
 };

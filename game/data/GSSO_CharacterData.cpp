@@ -18,7 +18,7 @@ void VisitFields(CharacterStatData& stat, Field&& field) {
     field("LevelName", stat.LevelName);
     field("Health", stat.Health);
     field("AttackPower", stat.AttackPower);
-    field("Defense", stat.Defense);
+    field("Defense", stat.Defense, Range{0, 100});  // percent of a hit removed
     field("MovementSpeed", stat.MovementSpeed);
     field("AttackSpeed", stat.AttackSpeed);
     field("CriticalHitChance", stat.CriticalHitChance);

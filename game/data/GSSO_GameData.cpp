@@ -9,6 +9,8 @@
 constexpr std::array<std::string_view, 2> kSlotTypeNames = {"Active", "Passive"};
 constexpr std::span<const std::string_view> NamesOf(GSSO_GameData::SlotType) { return kSlotTypeNames; }
 
+constexpr Range kPercent{0, 100};
+
 // The fields in file order, beside the records so that the table reader finds them.
 template <class Field>
 void VisitFields(GSSO_GameData::UpgradeCost& cost, Field&& field) {
@@ -112,15 +114,15 @@ void VisitFields(GSSO_GameData& table, Field&& field) {
     field("TreasureBoxGold", table.TreasureBoxGold);
     field("MaxEnergy", table.MaxEnergy);
     field("EnergyRechargeCount", table.EnergyRechargeCount);
-    field("EnergyRechargeMinute", table.EnergyRechargeMinute);
+    field("EnergyRechargeMinute", table.EnergyRechargeMinute, Range{1, TableFile::kWholes.max});  // divides elapsed time
     field("RequiredEnergy", table.RequiredEnergy);
     field("WatchingADEnergyCount", table.WatchingADEnergyCount);
     field("GemPirceWithBuyEnergy", table.GemPirceWithBuyEnergy);
     field("EnergyCountForBuyWithGem", table.EnergyCountForBuyWithGem);
-    field("healingHpAmountPercent", table.healingHpAmountPercent);
+    field("healingHpAmountPercent", table.healingHpAmountPercent, kPercent);
     field("healingShowCount", table.healingShowCount);
-    field("healingShowProbability", table.healingShowProbability);
-    field("healingPlayeBelowHpPercent", table.healingPlayeBelowHpPercent);
+    field("healingShowProbability", table.healingShowProbability, kPercent);
+    field("healingPlayeBelowHpPercent", table.healingPlayeBelowHpPercent, kPercent);
     field("RequiredRecoveryGold", table.RequiredRecoveryGold);
     field("RequiredReviveGem", table.RequiredReviveGem);
     field("StartReviveNumber", table.StartReviveNumber);

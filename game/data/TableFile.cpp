@@ -1,9 +1,9 @@
 #include "game/data/TableFile.h"
 
 #include "engine/Engine.h"
+#include "engine/content/ContentFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 std::string tablefile::Expected(std::string_view what, const TableFile::Json& found) {
     const std::string kind = found.is_number() || found.is_boolean() || found.is_null() ? found.dump()
@@ -11,6 +11,15 @@ std::string tablefile::Expected(std::string_view what, const TableFile::Json& fo
                              : found.is_array()                                      ? "a list"
                                                                                      : "an object";
     return "expected " + std::string(what) + ", found " + kind;
+}
+
+std::string tablefile::Within(std::string_view what, Range range) {
+    const auto shown = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", value);
+        return std::string(text);
+    };
+    return std::string(what) + " from " + shown(range.min) + " to " + shown(range.max);
 }
 
 TableFile::TableFile(std::string_view resourcePath) {
@@ -21,13 +30,22 @@ TableFile::TableFile(std::string_view resourcePath) {
         engine::Engine::Current().logger().Error(m_file + ": no such table file");
         return;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    m_text = text.str();
+    std::string problem;
+    auto text = engine::ReadContentFile(*file, problem);
+    if (!text) {
+        engine::Engine::Current().logger().Error(m_file + ": " + problem);
+        return;
+    }
+    m_text = std::move(*text);
+    Parse();
+}
+
+TableFile::TableFile(std::string file, std::string text) : m_file(std::move(file)), m_text(std::move(text)) { Parse(); }
+
+void TableFile::Parse() {
     try {
         m_json = Json::parse(m_text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         // nlohmann's messages start with "[json.exception.parse_error.101] ".
         const std::string_view what = e.what();
         const auto bracket = what.find("] ");

@@ -25,20 +25,37 @@ constexpr std::span<const std::string_view> NamesOf(EnumTypes::AttackMotionTypes
     return EnumTypes::kAttackMotionTypeNames;
 }
 
+// The values a number of a table may take, both ends included.
+struct Range {
+    double min, max;
+};
+
 // One authored table file under the content folder ("Data/StageData" -> Data/StageData.json),
 // read into records field by field. Each record type lists its fields once, in an overload
 // VisitFields(record, field) that calls field("key", member) for every field in file order.
 // Values are whole numbers, numbers, booleans, strings, [x, y, z] vectors, enumeration names,
 // lists, objects keyed by enumeration names, and records.
 //
+// Whole numbers are IDs, counts, prices, stats and levels: within kWholes (0 to ten million), so
+// that sums and percentages of them stay far from the integer limits. Other numbers (times,
+// distances, sizes) lie within kNumbers (a million either side of 0). A record's field may name
+// a narrower range:
+// field("healingShowProbability", table.healingShowProbability, Range{0, 100}).
+//
 // A problem never stops a load: a missing or malformed file reads as empty, and a field that
-// is missing, unknown or of the wrong type keeps its default; each is reported once with the
-// file and the field's path ("stageDataList[3].roomGroup"), and everything else still loads.
+// is missing, unknown, of the wrong type or out of its range keeps its default; each is reported
+// once with the file and the field's path ("stageDataList[3].roomGroup"), and everything else
+// still loads.
 class TableFile {
 public:
     using Json = nlohmann::ordered_json;
 
+    static constexpr Range kWholes{0, 10'000'000};
+    static constexpr Range kNumbers{-1'000'000, 1'000'000};
+
     explicit TableFile(std::string_view resourcePath);
+    // `text` read as the table file shown in reports as `file`.
+    TableFile(std::string file, std::string text);
 
     explicit operator bool() const { return m_json.is_object(); }
     const std::string& text() const { return m_text; }
@@ -50,9 +67,10 @@ public:
         if (*this) Take(m_json, table, "");
     }
 
-    // `json` into `value`; `path` names the value in reports.
+    // `json` into `value`; `path` names the value in reports. `range`, when given, bounds the
+    // value's numbers in place of the defaults above.
     template <class T>
-    void Take(const Json& json, T& value, const std::string& path) const;
+    void Take(const Json& json, T& value, const std::string& path, std::optional<Range> range = {}) const;
 
     void Error(const std::string& path, std::string_view problem) const;
 
@@ -61,6 +79,7 @@ private:
     void TakeFields(const Json& json, Record& record, const std::string& path) const;
     template <class E>
     std::optional<E> FromName(const Json& json, const std::string& path) const;
+    void Parse();
 
     std::string m_file;  // as shown in reports
     std::string m_text;
@@ -86,20 +105,28 @@ inline std::string Join(const std::string& path, std::string_view key) {
 // "expected a whole number, found 2.5", "expected a list, found a string"
 std::string Expected(std::string_view what, const TableFile::Json& found);
 
+// "a whole number from 0 to 100", "a number from -1000000 to 1000000"
+std::string Within(std::string_view what, Range range);
+
+inline bool Holds(Range range, double value) { return value >= range.min && value <= range.max; }
+
 }  // namespace tablefile
 
 template <class T>
-void TableFile::Take(const Json& json, T& value, const std::string& path) const {
+void TableFile::Take(const Json& json, T& value, const std::string& path, std::optional<Range> range) const {
     using tablefile::Expected;
+    using tablefile::Holds;
+    using tablefile::Within;
     if constexpr (std::is_same_v<T, int>) {
-        const bool fits = json.is_number_unsigned()
-                              ? std::in_range<int>(json.get<std::uint64_t>())
-                              : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
-        if (!fits) return Error(path, Expected("a whole number", json));
+        const Range allowed = range.value_or(kWholes);
+        if (!json.is_number_integer()) return Error(path, Expected("a whole number", json));
+        if (!Holds(allowed, json.get<double>())) return Error(path, Expected(Within("a whole number", allowed), json));
         value = json.get<int>();
     } else if constexpr (std::is_same_v<T, float>) {
+        const Range allowed = range.value_or(kNumbers);
         if (!json.is_number()) return Error(path, Expected("a number", json));
-        value = json.get<float>();
+        if (!Holds(allowed, json.get<double>())) return Error(path, Expected(Within("a number", allowed), json));
+        value = static_cast<float>(json.get<double>());
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) return Error(path, Expected("true or false", json));
         value = json.get<bool>();
@@ -107,23 +134,27 @@ void TableFile::Take(const Json& json, T& value, const std::string& path) const 
         if (!json.is_string()) return Error(path, Expected("a string", json));
         value = json.get<std::string>();
     } else if constexpr (std::is_same_v<T, engine::Vec3>) {
-        const bool numbers = json.is_array() && (json.size() == 2 || json.size() == 3) &&
-                             std::all_of(json.begin(), json.end(), [](const Json& n) { return n.is_number(); });
-        if (!numbers) return Error(path, "expected [x, y, z]");
+        const Range allowed = range.value_or(kNumbers);
+        const auto all = [&](auto test) { return std::all_of(json.begin(), json.end(), test); };
+        if (!json.is_array() || json.size() < 2 || json.size() > 3 || !all([](const Json& n) { return n.is_number(); }))
+            return Error(path, "expected [x, y, z]");
+        if (!all([&](const Json& n) { return Holds(allowed, n.get<double>()); }))
+            return Error(path, "expected [x, y, z] of " + Within("numbers", allowed) + ", found " + json.dump());
         value = {json[0].get<float>(), json[1].get<float>(), json.size() > 2 ? json[2].get<float>() : 0.0f};
     } else if constexpr (std::is_enum_v<T>) {
         if (const auto parsed = FromName<T>(json, path)) value = *parsed;
     } else if constexpr (tablefile::IsVector<T>::value) {
         if (!json.is_array()) return Error(path, Expected("a list", json));
         T items(json.size());
-        for (std::size_t i = 0; i < items.size(); ++i) Take(json[i], items[i], path + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < items.size(); ++i)
+            Take(json[i], items[i], path + "[" + std::to_string(i) + "]", range);
         value = std::move(items);
     } else if constexpr (tablefile::IsEnumMap<T>::value) {
         if (!json.is_object()) return Error(path, Expected("an object", json));
         T entries;
         for (const auto& [key, item] : json.items()) {
             const std::string at = tablefile::Join(path, key);
-            if (const auto parsed = FromName<typename T::key_type>(Json(key), at)) Take(item, entries[*parsed], at);
+            if (const auto parsed = FromName<typename T::key_type>(Json(key), at)) Take(item, entries[*parsed], at, range);
         }
         value = std::move(entries);
     } else {
@@ -135,11 +166,11 @@ template <class Record>
 void TableFile::TakeFields(const Json& json, Record& record, const std::string& path) const {
     if (!json.is_object()) return Error(path, tablefile::Expected("an object", json));
     std::vector<std::string_view> known;
-    VisitFields(record, [&](std::string_view key, auto& member) {
+    VisitFields(record, [&](std::string_view key, auto& member, std::optional<Range> range = {}) {
         known.push_back(key);
         const std::string at = tablefile::Join(path, key);
         if (const auto it = json.find(key); it != json.end())
-            Take(*it, member, at);
+            Take(*it, member, at, range);
         else
             Error(at, "missing");
     });

@@ -5,6 +5,8 @@
 #include "game/core/ResourceManager.h"
 #include "game/data/GSSO_StageData.h"
 #include "game/world/AbsBaseStage.h"
+#include "game/world/Gate.h"
+#include "game/world/RoomGround.h"
 
 #include <array>
 #include <string>
@@ -23,6 +25,9 @@ engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) 
     engine::GameObject* room = Managers::Resource().Instantiate(path);
     if (!room) return nullptr;
 
+    // Its colliders stand where it was built until the next physics step, while its behaviour
+    // moves the room itself to the origin at once.
+    const engine::Vec3 built = room->transform.position();
     engine::Engine& engine = engine::Engine::Current();
     const auto type = static_cast<std::size_t>(roomData.roomType);
     AbsBaseStage* stage =
@@ -32,6 +37,8 @@ engine::GameObject* StageFactory::CreateStageInstance(const RoomData& roomData) 
         problem = "room type " + std::string(EnumTypes::kRoomTypeNames.at(type)) + " has no room behaviour";
     } else if (!stage->DepartureGate() || !stage->ArrivalGate()) {
         problem = "needs a gate of each type (Departure and Arrival) tagged \"Portal\"";
+    } else if (!HasGroundBelow(stage->DepartureGate()->BottomPosition() + built)) {
+        problem = "has no ground under its departure gate";
     } else {
         stage->RoomID = roomData.ID;
         stage->Do_Initialized();

@@ -8,6 +8,7 @@
 #include "game/character/StatusBar.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
+#include "game/core/Percent.h"
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
@@ -42,6 +43,12 @@ bool GameScene::Do_Initialized() {
     Managers::Sound().Play(EnumTypes::Sound::Bgm, "인게임배경음", 1, 1);
     game.TakeMainCameraController();
     game.ClearVisitedRooms();
+    if (!Database::Instance()->CanStartRun()) {
+        Log::Show("GameScene : the tables cannot start a run (see the problems above); back to the lobby",
+                  Log::ColorType::Red);
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
+        return true;
+    }
     if (!CreateStage()) return true;
     game.CreatePlayer(m_CurrentStage->DepartureGate()->BottomPosition());
     if (MainCameraController* camera = game.MainCameraController.get()) camera->Initialized();
@@ -220,7 +227,7 @@ bool GameScene::IsHealingOffered(int roll) const {
     if (!hero) return false;
     const GSSO_GameData& settings = Database::Instance()->GameData;
     // Whole-number arithmetic, so that 30 % of 100 is 30 and a hero at exactly 30 HP qualifies.
-    const int threshold = settings.healingPlayeBelowHpPercent * hero->MaxHp / 100;
+    const int threshold = PercentOf(settings.healingPlayeBelowHpPercent, hero->MaxHp);
     return game.HealingPopupShowCount < settings.healingShowCount && settings.healingShowProbability >= roll &&
            threshold >= hero->HP();
 }

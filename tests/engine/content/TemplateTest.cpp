@@ -3,10 +3,13 @@
 
 #include "tests/EngineTest.h"
 
+#include "engine/content/ContentFile.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TemplateFields.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 using ::testing::AllOf;
 using ::testing::ElementsAre;
@@ -407,4 +410,26 @@ TEST_F(EngineTemplates, MisshapenScenesAreReportedNotThrown) {
         EXPECT_THAT(Log(), HasSubstr((contentDir() / "Scenes" / (name + ".json")).string())) << Log();
         MarkLog();
     }
+}
+
+// What a file may hold is bounded before it costs memory or stack: a template too large, a path
+// that is not a regular file, and objects nested too deep are each refused with the file named.
+TEST_F(EngineTemplates, FilesAndNestingBeyondTheirBoundsAreRefused) {
+    std::string deep = R"({"name": "Level0"})";
+    for (int level = 1; level <= 100; ++level)
+        deep = R"({"name": "Level)" + std::to_string(level) + R"(", "children": [)" + deep + "]}";
+    engine::GameObject* built = MakeFrom("Deep", deep);
+    ASSERT_NE(built, nullptr);  // the first 64 levels stand
+    EXPECT_THAT(Log(), HasSubstr(": objects nested more than 64 deep"));
+    EXPECT_THAT(Log(), HasSubstr(File("Deep")));
+
+    WriteContent("Prefabs/Huge.json", std::string(engine::kMaxContentFileBytes + 1, ' '));
+    EXPECT_EQ(Make("Prefabs/Huge"), nullptr);
+    EXPECT_THAT(Log(), HasSubstr(File("Huge") + ": 16777217 bytes is larger than the 16777216 bytes a content file may hold"));
+
+    const std::filesystem::path pipe = contentDir() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string problem;
+    EXPECT_EQ(engine::ReadContentFile(pipe, problem), std::nullopt);  // at once: a pipe is never opened
+    EXPECT_EQ(problem, "not a regular file");
 }

@@ -229,6 +229,11 @@ TEST_F(TiledMapFile, MistakesNameTheMapAndTheProblem) {
          "the nesting of groups (17) exceeds 16"},
         {[](json& m) { m["layers"] = json(300, json{{"type", "group"}, {"name", "G"}}); },
          "the number of layers (257) exceeds 256"},
+        // Numbers no field can hold are refused, never cast.
+        {[](json& m) { m["layers"][0]["layers"][0]["data"][0] = 1e63; }, "a tile must be a whole number that fits, not 1e+63"},
+        {[](json& m) { m["height"] = 4294967296.0; }, "height must be a whole number that fits, not 4294967296.0"},
+        {[](json& m) { m["tilewidth"] = 1e300; }, "tilewidth must be a number that fits, not 1e+300"},
+        {[](json& m) { m["layers"][1]["objects"][0]["x"] = -1e40; }, "x must be a number that fits, not -1e+40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -148,4 +148,42 @@ TEST_F(SpriteRendererTest, BrokenImagesAndSettingsAreReportedByFile) {
     EXPECT_TRUE(log().Contains("odd.json"));
 }
 
+// An image's size is checked before any pixel is made: a huge or meaningless one is refused,
+// and the game draws the magenta square in its place.
+TEST_F(SpriteRendererTest, ImagesOfNoSaneSizeAreRefusedBeforeTheirPixelsAreMade) {
+    const auto svg = [](const std::string& width, const std::string& height) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + width + R"(" height=")" + height + R"("/>)";
+    };
+    // A PNG's signature and header chunk declaring width x height, and nothing after them.
+    const auto png = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t value : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+        bytes.append("\x08\x06\0\0\0", 5);
+        return bytes;
+    };
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"Sprites/wide.svg", svg("100000", "10"), "the image is 100000 x 10 pixels, beyond the 8192 x 8192 an image may be"},
+        {"Sprites/vast.svg", svg("1e300", "1e300"), "the image has no size in pixels"},
+        {"Sprites/thin.svg", svg("0.5", "10"), "the image is 0.5 x 10 pixels, not a size of at least 1 x 1"},
+        {"Sprites/huge.png", png(100000, 100000), "the image is 100000 x 100000 pixels, beyond the 8192 x 8192"},
+        {"Sprites/tall.png", png(1, 4294967295u), "the image is 1 x 4294967295 pixels, beyond the 8192 x 8192"},
+    };
+    for (const Case& c : cases) WriteContent(c.file, c.bytes);
+    engine();
+    for (const Case& c : cases) {
+        const std::string path = std::filesystem::path(c.file).replace_extension().string();
+        const auto texture = engine().sprites().LoadTexture(path);
+        EXPECT_EQ(texture->width(), 64) << c.file;
+        EXPECT_EQ(texture->PixelAt(0, 0), kMagenta) << c.file;
+        EXPECT_TRUE(log().Contains(c.report)) << c.file;
+        EXPECT_TRUE(log().Contains(c.file)) << c.file;
+    }
+}
+
 }  // namespace

@@ -130,4 +130,32 @@ TEST_F(TileLayerRendererTest, TilesThatDoNotFillTheGridAreReported) {
     EXPECT_EQ(ground.columns(), 3);  // kept as it was
 }
 
+TEST_F(TileLayerRendererTest, TilesTheTilesetCannotHoldAreReportedAndLeftEmpty) {
+    struct Case {
+        const char* fields;
+        std::vector<int> tiles;  // as the layer keeps them
+        const char* report;
+    };
+    const Case cases[] = {
+        {R"("tileWidth": 10, "tileHeight": 10, "tiles": [0, 1, 2, 2147483647])", {0, 1, -1, -1},
+         "tile layer 'Ground': tile 2 does not fit the tileset \"Sprites/tiles\", which holds 2 tiles; such cells are "
+         "left empty"},
+        {R"("tileWidth": 0, "tileHeight": 10, "tiles": [0, 1, 0, 1])", {-1, -1, -1, -1},
+         "tile layer 'Ground': tiles of 0 x 10 pixels cannot be cut from a tileset"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = "Prefabs/Odd" + std::to_string(&c - cases);
+        WriteContent(path + ".json", std::string(R"({"name": "Ground", "components": [{"type": "TileLayerRenderer",
+            "tileset": "Sprites/tiles", "columns": 2, "rows": 2, )") + c.fields + "}]}");
+        const auto source = engine().content().LoadTemplate(path);
+        const TileLayerRenderer& layer = *engine::Instantiate(*source)->GetComponent<TileLayerRenderer>();
+        EXPECT_TRUE(log().Contains(c.report)) << c.fields;
+        std::vector<int> kept;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) kept.push_back(layer.GetTile(column, row));
+        EXPECT_EQ(kept, c.tiles) << c.fields;
+    }
+    RunFrame();  // and the frame draws
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/scenes/GameScene.h"
 #include "game/progress/GameManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,7 @@ TEST_F(GameSceneTest, TheRunStartsInTheFirstRoomAndClosesTheDepartureGateAfterTh
     EXPECT_EQ(manager().StageIndex, 0);
     EXPECT_EQ(manager().PlayingGameTotalTreasure()[EnumTypes::TreasureType::Gold], 0);
     EXPECT_EQ(audio().PlayedBy("Bgm"), (std::vector<std::string>{"Sound/인게임배경음"}));
+    for (const auto& l : log().captured()) if (l.find("Room") != std::string::npos || l.find("layer") != std::string::npos) std::printf("%s\n", l.c_str());
     ASSERT_NE(scene().CurrentStage(), nullptr);
     EXPECT_GE(stage().RoomID, 1001);
     EXPECT_LE(stage().RoomID, 1004);  // a room of the first stage's group
@@ -143,6 +145,40 @@ TEST_F(GameSceneTest, ARoomThatCannotBeBuiltEndsTheRunInTheLobby) {
     EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
     EXPECT_EQ(world().FindObjectOfType<GameScene>(), nullptr);
     EXPECT_EQ(CountNamed("Gate"), 0);
+}
+
+// Tables a run cannot be played with are reported as they load, and a room without ground under
+// its departure gate as it is built: the run does not start, and the game goes back to the
+// lobby, which still works.
+class UnplayableRunTest : public GameSceneTest {
+protected:
+    void ExpectBackInTheLobbyWith(const std::string& report) {
+        StartIn("GameScene");
+        RunFrames(3);
+        EXPECT_TRUE(log().Contains(report)) << report;
+        EXPECT_EQ(Managers::Scene().CurrentSceneType(), EnumTypes::SceneType::LobbyScene);
+        EXPECT_EQ(world().FindObjectOfType<GameScene>(), nullptr);
+        EXPECT_EQ(manager().CharacterController.get(), nullptr);
+    }
+};
+
+TEST_F(UnplayableRunTest, TablesWithoutAHeroType) {
+    WriteContent("Data/CharacterData.json", R"({"invincibleTime": 1, "CharacterTypeDatas": [], "KnightStatDatas": []})");
+    ExpectBackInTheLobbyWith((contentDir() / "Data/CharacterData.json").string() +
+                             ": CharacterTypeDatas has no rows: the hero has no type, so no stats");
+}
+
+TEST_F(UnplayableRunTest, RoomsWithoutGroundUnderTheDepartureGate) {
+    for (int id = 1001; id <= 1004; ++id) {
+        const std::string file = "Prefabs/Stage/Room_" + std::to_string(id) + ".json";
+        auto room = nlohmann::json::parse(enginetest::ReadFile(contentDir() / file));
+        auto& children = room["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [](const nlohmann::json& child) { return child["name"] == "Ground"; }),
+                       children.end());
+        WriteContent(file, room.dump());
+    }
+    ExpectBackInTheLobbyWith("has no ground under its departure gate; not built");
 }
 
 using JumpMapSceneTest = GameTest;

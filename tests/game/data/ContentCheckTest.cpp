@@ -31,6 +31,7 @@ struct Layout {
     std::vector<PlacedGate> gates = {kDeparture, kArrival};
     std::vector<std::string> tileLayers = {"Layer_OutGround", "Layer_Near"};
     bool monsterLayer = true;
+    bool ground = true;       // a floor under both gates
     std::string extraObject;  // one more child of the room, as JSON
 };
 
@@ -73,6 +74,8 @@ protected:
                                   "Data/MonsterData.json", "Data/AttackData.json", "Settings/Physics.json"})
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
+        std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Sprites", contentDir() / "Sprites",
+                              std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
         WriteContent("Scenes/GameScene.json", R"({"objects": [{"name": "Main Camera", "components": [
             {"type": "Camera", "orthographicSize": 8}, {"type": "MainCameraController", "offset": [0, 0, 0]}]}]})");
@@ -106,6 +109,9 @@ protected:
                                          {"components", {{{"type", "Gate"}, {"portalType", static_cast<int>(gate.type)}}}}});
         Json room = {{"name", "Room_" + std::to_string(id)}, {"position", {12, -4}}, {"children", {terrain, gates}}};
         if (layout.monsterLayer) room["children"].push_back({{"name", "Layer_Monster"}, {"children", Json::array()}});
+        if (layout.ground)
+            room["children"].push_back({{"name", "Ground"}, {"layer", "Ground"}, {"position", {12, 1}},
+                                        {"components", {{{"type", "BoxCollider2D"}, {"size", {24, 2}}}}}});
         if (!layout.extraObject.empty()) room["children"].push_back(Json::parse(layout.extraObject));
         WriteContent("Prefabs/Stage/Room_" + std::to_string(id) + ".json", room.dump());
     }
@@ -166,6 +172,18 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"a layout the loader takes a part of",
          [&] { WriteRoom(1003, {.extraObject = R"({"name": "Lamp", "components": [{"type": "Lantern"}]})"}); },
          {"Prefabs/Stage/Room_1003.json: object 'Lamp': unknown component type \"Lantern\""}},
+        {"no ground under the departure gate",
+         [&] { WriteRoom(1002, {.ground = false}); },
+         {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},
+        {"tiles the tileset cannot hold",
+         [&] {
+             WriteContent("Sprites/pair.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"/>)");
+             WriteRoom(1003, {.extraObject = R"({"name": "Deco", "components": [{"type": "TileLayerRenderer",
+                 "tileset": "Sprites/pair", "tileWidth": 10, "tileHeight": 10, "columns": 2, "rows": 1,
+                 "tiles": [1, 2]}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: tile layer 'Deco': tile 2 does not fit the tileset \"Sprites/pair\", which "
+          "holds 2 tiles; such cells are left empty"}},
         {"a layout that is not JSON",
          [&] { WriteContent("Prefabs/Stage/Room_1003.json", "{"); },
          {"Prefabs/Stage/Room_1003.json: not a JSON object"}},
@@ -206,6 +224,35 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
              });
          },
          {"Data/GameData.json: skill product \"Nowhere Strike\" names skill 999, which has no row in Data/SkillData.json"}},
+        {"a number near the integer limits",
+         [&] { Edit("Data/GameData.json", [](Json& t) { t["RequiredRecoveryGold"] = 2147483647; }); },
+         {"Data/GameData.json: field 'RequiredRecoveryGold': expected a whole number from 0 to 10000000, found "
+          "2147483647"}},
+        {"a hit box of no size",
+         [&] {
+             Edit("Data/AttackData.json", [](Json& t) { t["AttackColliders"]["JumpAttack"]["ColliderSize"] = {0, 0, 0}; });
+         },
+         {"Data/AttackData.json: field 'AttackColliders.JumpAttack.ColliderSize': a hit box must be wider and taller "
+          "than 0"}},
+        {"no hero type",
+         [&] { Edit("Data/CharacterData.json", [](Json& t) { t["CharacterTypeDatas"] = Json::array(); }); },
+         {"Data/CharacterData.json: CharacterTypeDatas has no rows: the hero has no type, so no stats"}},
+        {"no stat rows",
+         [&] { Edit("Data/CharacterData.json", [](Json& t) { t["KnightStatDatas"] = Json::array(); }); },
+         {"Data/CharacterData.json: KnightStatDatas has no rows: the hero has no stats"}},
+        {"a level at which the hero has no health",
+         [&] { Edit("Data/CharacterData.json", [](Json& t) { t["KnightStatDatas"][12]["Health"] = 0; }); },
+         {"Data/CharacterData.json: KnightStatDatas[12].Health is 0: a hero of level 13 would die at once"}},
+        {"no upgrade costs",
+         [&] { Edit("Data/GameData.json", [](Json& t) { t["UpgradeCosts"] = Json::array(); }); },
+         {"Data/GameData.json: UpgradeCosts has no rows: the hero's upgrade has no price"}},
+        {"an episode without stages",
+         [&] { EditStages([](Json& t) { t["epsodieDataList"].push_back({{"epsodieName", "빈"}, {"stageIDs", Json::array()}}); }); },
+         {"Data/StageData.json: episode 1 (빈) has no stages"}},
+        {"a skill icon that is missing",
+         [&] { Edit("Data/SkillData.json", [](Json& t) { t["skillDataList"][0]["IconSprite"] = "Sprites/Nowhere/icon"; }); },
+         {"Data/SkillData.json: image \"Sprites/Nowhere/icon\": no such image (looked for Sprites/Nowhere/icon.svg or "
+          ".png)"}},
         // Runs.
         {"an episode needing more rooms than its group holds",
          [&] {

@@ -1,8 +1,15 @@
 #include "../GameTest.h"
 
+#include "game/core/Percent.h"
 #include "game/data/Database.h"
 
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 TEST_F(GameTest, TheDatabaseIsTheSceneObjectAtDatabaseAndGoesWithItsScene) {
     StartIn("TitleScene");
@@ -110,6 +117,61 @@ TEST_F(BadTablesTest, ASecondSkillWithTheSameHeroTypeAndIDIsReportedAndTheFirstK
                                ": field 'skillDataList[1]': a second skill 101 for hero type 1001"));
     EXPECT_EQ(database.SkillData.skillDataByCharacterType.at(1001).at(101).SkillName, "First");
     EXPECT_EQ(database.SkillData.FindSkill(101)->SkillName, "First");
+}
+
+TEST_F(BadTablesTest, NumbersTheGameCannotComputeWithAreRefusedAndTheirFieldsKeepTheirDefaults) {
+    Json settings = Json::parse(enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Data/GameData.json"));
+    settings["healingHpAmountPercent"] = 2147483647;
+    settings["healingPlayeBelowHpPercent"] = 101;
+    settings["RequiredRecoveryGold"] = 2147483647;
+    settings["TreasureBoxGold"] = -1;
+    settings["UpgradeCosts"][0]["Gold"] = 9223372036854775807LL;
+    WriteContent("Data/GameData.json", settings.dump());
+    WriteContent("Data/CharacterData.json", R"({"invincibleTime": 1e30, "CharacterTypeDatas": [],
+        "KnightStatDatas": [{"LevelName": "LV - 1", "Health": 2147483647, "AttackPower": 10, "Defense": 250,
+            "MovementSpeed": 4, "AttackSpeed": 1, "CriticalHitChance": 5, "CriticalHitDamage": 150, "StatusResistance": 0}]})");
+    WriteContent("Data/StageData.json", R"({"epsodieDataList": [], "stageDataList": [], "roomGroupDataList": [],
+        "roomDataList": [{"ID": 1001, "roomName": "R", "direction": "Right", "roomType": "Default", "resourcePath": "",
+                          "minCameraBoundary": [4.5, 8, 0], "maxCameraBoundary": [3e38, 8, 0]}]})");
+    WriteContent("Data/AttackData.json", R"({"AttackColliders": {
+        "GroundAttack": {"ColliderOffset": [0.75, 0.75, 0], "ColliderSize": [0, 1.3, 0]},
+        "JumpAttack": {"ColliderOffset": [0.55, 0.7, 0], "ColliderSize": [1.7, 1.7, 0]}}})");
+    const Database& database = Load();
+
+    const std::string game = File("GameData.json"), hero = File("CharacterData.json");
+    for (const std::string& report : {
+             game + ": field 'healingHpAmountPercent': expected a whole number from 0 to 100, found 2147483647",
+             game + ": field 'healingPlayeBelowHpPercent': expected a whole number from 0 to 100, found 101",
+             game + ": field 'RequiredRecoveryGold': expected a whole number from 0 to 10000000, found 2147483647",
+             game + ": field 'TreasureBoxGold': expected a whole number from 0 to 10000000, found -1",
+             game + ": field 'UpgradeCosts[0].Gold': expected a whole number from 0 to 10000000, found 9223372036854775807",
+             hero + ": field 'invincibleTime': expected a number from -1000000 to 1000000, found 1e+30",
+             hero + ": field 'KnightStatDatas[0].Health': expected a whole number from 0 to 10000000, found 2147483647",
+             hero + ": field 'KnightStatDatas[0].Defense': expected a number from 0 to 100, found 250",
+             File("StageData.json") + ": field 'roomDataList[0].maxCameraBoundary': expected [x, y, z] of numbers from "
+                                      "-1000000 to 1000000, found [3e+38,8,0]",
+             File("AttackData.json") + ": field 'AttackColliders.GroundAttack.ColliderSize': a hit box must be wider "
+                                       "and taller than 0",
+         })
+        EXPECT_TRUE(log().Contains(report)) << report;
+
+    const GSSO_GameData defaults;
+    EXPECT_EQ(database.GameData.healingHpAmountPercent, defaults.healingHpAmountPercent);
+    EXPECT_EQ(database.GameData.RequiredRecoveryGold, defaults.RequiredRecoveryGold);
+    EXPECT_EQ(database.GameData.healingShowCount, settings["healingShowCount"].get<int>());  // the rest still loads
+    EXPECT_EQ(database.CharacterData.KnightStatDatas.at(0).Health, 0);
+    EXPECT_EQ(database.CharacterData.KnightStatDatas.at(0).AttackPower, 10);
+    EXPECT_EQ(database.StageData.FindRoom(1001)->maxCameraBoundary, engine::Vec3{});
+    EXPECT_EQ(database.AttackDatas.FindAttack(EnumTypes::AttackMotionTypes::GroundAttack), nullptr);
+    EXPECT_NE(database.AttackDatas.FindAttack(EnumTypes::AttackMotionTypes::JumpAttack), nullptr);
+}
+
+TEST(PercentOfTest, IsExactInWholeNumbersAndNeverOverflows) {
+    EXPECT_EQ(PercentOf(30, 100), 30);
+    EXPECT_EQ(PercentOf(30, 99), 29);
+    EXPECT_EQ(PercentOf(100, std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_EQ(PercentOf(50, std::numeric_limits<int>::max()), std::numeric_limits<int>::max() / 2);
+    EXPECT_EQ(PercentOf(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
-// A game scene on a temporary content folder with small stage tables and room layouts, for the
-// tests of room selection and room building.
+// A game scene on a temporary content folder with small stage tables and room layouts (and the
+// game's own hero and settings tables and physics layers), for the tests of room selection and
+// room building.
 
 #include "../GameTest.h"
 #include "game/core/Log.h"
@@ -45,13 +46,16 @@ protected:
         WriteScene("Rooms", "TitleScene", 1);
         WriteContent("Prefabs/Core/Database.json", R"({"name": "Database", "components": [{"type": "Database"}]})");
         WriteContent("Data/StageData.json", kStageData);
+        // The hero, the settings and the physics layers as the game has them: a run needs them.
+        for (const char* file : {"Data/CharacterData.json", "Data/GameData.json", "Settings/Physics.json"})
+            WriteContent(file, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / file));
         for (int id = 1001; id <= 1006; ++id) WriteRoom(id, 3);
         WriteRoom(1007, 0, /*withArrival*/ false);
         StartIn("Rooms");
     }
 
-    // The layout "Stage/Room_{id}", authored away from the origin, with `monsters` monsters and
-    // its gates nested under a group object as authors tend to arrange them.
+    // The layout "Stage/Room_{id}", authored away from the origin, with `monsters` monsters, its
+    // gates nested under a group object as authors tend to arrange them, and a floor under them.
     void WriteRoom(int id, int monsters, bool withArrival = true) {
         std::string monsterList;
         for (int i = 0; i < monsters; ++i) monsterList += std::string(i ? ", " : "") + R"({"name": "Slime"})";
@@ -63,6 +67,8 @@ protected:
                 {"name": "Layer_OutGround", "components": [{"type": "TileLayerRenderer"}]},
                 {"name": "Layer_Near", "components": [{"type": "TileLayerRenderer"}]}]},
             {"name": "Layer_Monster", "children": [)" + monsterList + R"(]},
+            {"name": "Ground", "layer": "Ground", "position": [10, -1],
+             "components": [{"type": "BoxCollider2D", "size": [24, 2]}]},
             {"name": "Gates", "children": [)" + gates + "]}]}");
     }
 
