@@ -3,6 +3,8 @@
 #include "engine/platform/ServiceSettings.h"
 #include "engine/platform/services/Reachability.h"
 
+#include <algorithm>
+
 namespace {
 
 nlohmann::ordered_json Of() { return engine::ServiceSettings::Get().Of("ServerTime"); }
@@ -17,7 +19,10 @@ std::string Text(const nlohmann::ordered_json& settings, const char* key) {
 NetworkManager::Settings NetworkManager::Read() {
     const nlohmann::ordered_json settings = Of();
     const auto seconds = settings.find("timeoutSeconds");
-    const double timeout = seconds != settings.end() && seconds->is_number() && *seconds > 0 ? seconds->get<double>() : 5.0;
+    constexpr double longest = 60;  // a request never holds a worker (and the program's exit) longer
+    const double timeout = seconds != settings.end() && seconds->is_number() && *seconds > 0
+                               ? std::min(seconds->get<double>(), longest)
+                               : 5.0;
     return {Text(settings, "serverPath"), std::chrono::milliseconds(static_cast<long long>(timeout * 1000)),
             Text(settings, "certificateAuthorities")};
 }

@@ -93,13 +93,15 @@ TEST_F(InternetTimerManagerTest, EveryOtherAnswerChangesNothingButALogLine) {
     }
 }
 
-TEST_F(InternetTimerManagerTest, NoRequestWithoutAServerOrWhileOffline) {
+TEST_F(InternetTimerManagerTest, NoRequestWithoutAServerWhileOfflineOrToAnAddressThatIsNotHttps) {
     LoopbackHttpsServer server(certificates(), HttpReply(200, R"({"statusCode":200,"data":"2026-12-26"})"));
     const struct {
         std::string path;
         const char* reachability;
         const char* logged;
-    } cases[] = {{server.address(), "offline", "인터넷 끊어짐"}, {"", "online", "서버 주소가 없어"}};
+    } cases[] = {{server.address(), "offline", "인터넷 끊어짐"},
+                 {"", "online", "서버 주소가 없어"},
+                 {"http" + server.address().substr(5), "online", "not supported"}};
     for (const auto& [path, reachability, logged] : cases) {
         Settings(path, reachability);
         const InternetTimerManager& timer = StartAndWait(0.3);
