@@ -17,7 +17,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterCharacterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
+    RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
-    RegisterServicesTypes(engine);
 }

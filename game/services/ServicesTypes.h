@@ -4,6 +4,5 @@ namespace engine {
 class Engine;
 }
 
-// Makes the component classes of the platform services (the server time, ...) known to content
-// by name.
+// Registers the platform services' components.
 void RegisterServicesTypes(engine::Engine& engine);

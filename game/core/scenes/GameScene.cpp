@@ -13,6 +13,8 @@
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/GamesServicesIds.h"
+#include "game/services/GamesServicesManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -61,6 +63,7 @@ bool GameScene::Do_Initialized() {
     if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
     game.CanInputButton = false;
     game.IsGameOver = false;
+    Managers::GamesServices().CheckUnlockAchievementAll();
     return true;
 }
 
@@ -174,7 +177,10 @@ void GameScene::AwardClearedStage() {
     if (best.size() <= episode) best.resize(episode + 1);
     if (best[episode] < game.StageIndex) {
         best[episode] = game.StageIndex;
-        WouldCall("leaderboard report " + std::to_string(game.StageIndex));
+        Managers::GamesServices().ReportLeaderboard(
+            GamesServicesIds::leaderboard_stageranking, game.StageIndex, [](bool success) {
+                Log::Show(std::string("리더보드 : ") + (success ? "True" : "False"), Log::ColorType::Green);
+            });
     }
     game.SetBestStage(std::move(best));
 }
@@ -218,7 +224,10 @@ engine::Coroutine GameScene::NextRoom() {
     if (!CreateStage()) co_return;
     if (CharacterController* hero = Managers::Game().CharacterController.get())
         hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
-    Fade(true, [this] { StartGameIntro(); });
+    Fade(true, [this] {
+        StartGameIntro();
+        Managers::GamesServices().CheckUnlockAchievementStageClear();
+    });
 }
 
 bool GameScene::IsHealingOffered(int roll) const {
