@@ -4,6 +4,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesScreen.h"
+#include "game/services/InternetTimerManager.h"
 #include "game/services/LocalAdsPanels.h"
 #include "game/services/PlatformDialog.h"
 #include "game/services/PurchaseManager.h"
@@ -15,6 +16,7 @@ void RegisterServicesTypes(engine::Engine& engine) {
     registry.Register<AdvertPanel>("AdvertPanel");
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<GamesServicesScreen>("GamesServicesScreen");
+    registry.Register<InternetTimerManager>("InternetTimerManager");
     registry.Register<PlatformDialog>("PlatformDialog");
     registry.Register<PurchaseManager>("PurchaseManager");
     registry.Register<StoreReview>("StoreReview");
