@@ -3,6 +3,7 @@
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/services/AdsManager.h"
 #include "game/services/GamesServicesManager.h"
 
 bool LobbyScene::Do_Initialized() {
@@ -14,7 +15,7 @@ bool LobbyScene::Do_Initialized() {
 void LobbyScene::Start() { StartCoroutine(StartServicesThenMusic()); }
 
 engine::Coroutine LobbyScene::StartServicesThenMusic() {
-    // Advertising starts here once that service exists.
+    AdsManager::Instance()->Init();
     Managers::GamesServices().Login();
     co_await engine::NextFrame{};
     Managers::Sound().Play(EnumTypes::Sound::Bgm, "로비배경음", 1, 1);
