@@ -5,9 +5,12 @@
 #include "engine/content/TiledMap.h"
 #include "fuzz/FuzzInput.h"
 
+#include <string>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Engine& running = fuzz::SharedEngine(true);
     const std::filesystem::path file = fuzz::WriteScratch("Prefabs/Stage/Room_Fuzz.tmj", fuzz::Text(data, size));
-    engine::TiledMap::ToTemplate(file, running.content().root(), running.logger());
+    std::string problem;
+    engine::TiledMap::ToTemplate(file, running.content().root(), problem);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-class Clock;
+struct Clock;
 class CoroutineScheduler;
 class Input;
 class Logger;
