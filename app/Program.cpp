@@ -92,6 +92,7 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDLK_a: return Key::A;
             case SDLK_s: return Key::S;
             case SDLK_ESCAPE: return Key::Escape;
+            case SDLK_RETURN: return Key::Return;
             default: return std::nullopt;
         }
     }

@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/world/WorldTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterCharacterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
+    RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
 }

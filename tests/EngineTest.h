@@ -115,6 +115,8 @@ protected:
     }
 
     virtual std::filesystem::path ContentRoot() { return contentDir(); }
+    // A tester's file laid over the services' settings, read when the engine is made.
+    std::filesystem::path serviceOverrides;
 
     // What every test engine runs with: this test's folders, seed 1, silent devices, no terminal.
     engine::EngineOptions Options() {
@@ -123,6 +125,7 @@ protected:
         options.dataDirectory = dataDir();
         options.seed = 1;
         options.terminalLog = false;
+        options.serviceOverrides = serviceOverrides;
         return options;
     }
 

@@ -10,6 +10,8 @@
 #include "game/core/ResourcePath.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilsEx.h"
+#include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/data/Database.h"
 #include "game/ui/DamageText.h"
 #include "game/ui/UIManager.h"
@@ -53,6 +55,11 @@ bool CharacterController::TakeDamage(int amount, const AttackInfo* attackInfo) {
         DeadState();
         sound.Play(EnumTypes::Sound::PlayerMovement, DEAD_VOICE, 1, 1);
         sound.Stop(EnumTypes::Sound::EffectLoop);
+        const GameManager& game = Managers::Game();
+        if (game.CurrentEpisode() == 0)
+            AnalyticsManager::Instance()->LogEvent_Ep0_Tutorial_Over(game.StageIndex + 1);
+        else
+            AnalyticsManager::Instance()->LogEvent_Ep1_Stage_Over(game.StageIndex + 1);
         return true;
     }
     sound.Play(EnumTypes::Sound::PlayerMovement, HIT_VOICE, 1, 1);

@@ -7,6 +7,8 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UtilsEx.h"
 #include "game/progress/GameManager.h"
+#include "game/services/GamesServicesManager.h"
+#include "game/services/PurchaseManager.h"
 #include "game/ui/UIManager.h"
 
 #include <cstdio>
@@ -42,7 +44,8 @@ Managers::Managers()
       _resource(std::make_unique<ResourceManager>()),
       _ui(std::make_unique<UIManager>()),
       _scene(std::make_unique<SceneManagerEx>()),
-      _sound(std::make_unique<SoundManager>()) {}
+      _sound(std::make_unique<SoundManager>()),
+      _gamesServices(GamesServicesManager::CreateLocal(*_game)) {}
 
 Managers::~Managers() = default;
 
@@ -58,6 +61,9 @@ ResourceManager& Managers::Resource() { return *Root("Resource", "ResourceManage
 UIManager& Managers::UI() { return *Root("UI", "UIManager")._ui; }
 SceneManagerEx& Managers::Scene() { return *Root("Scene", "SceneManagerEx")._scene; }
 SoundManager& Managers::Sound() { return *Root("Sound", "SoundManager")._sound; }
+GamesServicesManager& Managers::GamesServices() {
+    return *Root("GamesServices", "GamesServicesManager")._gamesServices;
+}
 
 void Managers::Initialized() {
     if (s_instance) return;
@@ -67,6 +73,7 @@ void Managers::Initialized() {
     s_instance = &UtilsEx::GetOrAddComponent<Managers>(*root);
     world.DontDestroyOnLoad(*root);
     s_instance->_sound->Init();
+    PurchaseManager::Instance();
     InitSaveData();
 }
 

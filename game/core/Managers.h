@@ -8,6 +8,7 @@
 #include <string>
 
 class GameManager;
+class GamesServicesManager;
 class ResourceManager;
 class SceneManagerEx;
 class SoundManager;
@@ -28,6 +29,7 @@ public:
     static UIManager& UI();
     static SceneManagerEx& Scene();
     static SoundManager& Sound();
+    static GamesServicesManager& GamesServices();
 
     // Creates the root once (from the first scene's start-up).
     static void Initialized();
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<UIManager> _ui;
     std::unique_ptr<SceneManagerEx> _scene;
     std::unique_ptr<SoundManager> _sound;
+    std::unique_ptr<GamesServicesManager> _gamesServices;
     std::chrono::system_clock::time_point _sessionStartTime;
     std::chrono::system_clock::time_point _sessionEndTime;
 };

@@ -3,7 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Weak.h"
+#include "engine/platform/services/Vibration.h"
 #include "engine/ui/Text.h"
+#include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 namespace UtilsEx {
 
@@ -42,6 +45,12 @@ engine::Coroutine Blink(engine::Weak<engine::Text> text, bool unscaledTime, std:
 }
 
 }  // namespace
+
+bool Vibrate(std::uint32_t milliseconds) {
+    const Managers* managers = Managers::Instance();
+    if (!managers || !Managers::Game().IsVibration()) return false;
+    return engine::Vibration::Vibrate(milliseconds);
+}
 
 bool IsAnimationCompleteByHash(const engine::Animator* animator, std::int32_t stateNameHash, float normalizedEndTime) {
     if (!animator) return false;

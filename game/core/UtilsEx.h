@@ -54,6 +54,10 @@ engine::Coroutine UI_CoBlinkText(engine::Text& text);
 // label.
 engine::CoroutineId UI_BlinkTextAsync(std::stop_token cancellation, engine::Text& text);
 
+// A short buzz of the device, when the player's vibration setting is on and the device can;
+// true when it buzzed. Nothing in the game calls it yet.
+bool Vibrate(std::uint32_t milliseconds);
+
 // Timed callbacks that outlive whoever asked for them: they run on a hidden component of a
 // persistent object of their own. Waits count game time, so they halt at time scale 0.
 class TimerCommon final : public engine::Component {

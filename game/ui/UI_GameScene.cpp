@@ -13,6 +13,8 @@
 #include "game/core/SoundName.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/PlatformDialog.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_Fader.h"
@@ -73,6 +75,10 @@ bool UI_GameScene::Init() {
     RefreshSkillIcon(m_skill1, Buttons::Skill1);
     RefreshSkillIcon(m_skill2, Buttons::Skill2);
     RefreshHpBar();
+    if (Managers::Game().CurrentEpisode() != 0)
+        AnalyticsManager::Instance()->LogEvent_Funnel5_Stage_Start();
+    else
+        AnalyticsManager::Instance()->LogEvent_Funnel2_Tutorial_Start();
     return true;
 }
 
@@ -97,6 +103,8 @@ void UI_GameScene::Update() {
     if (engine::Text* gold = GetText(Texts::GoldText)) gold->text = std::to_string(game.Gold());
     // The bar follows every hit and heal, not only the screens that refresh it.
     RefreshHpBar();
+    // A platform dialog above everything takes the keys while it is shown.
+    if (PlatformDialog::IsShown()) return;
     PressedKeys();
     BackKey();
 }

@@ -13,6 +13,9 @@
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GamesServicesIds.h"
+#include "game/services/GamesServicesManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -61,6 +64,7 @@ bool GameScene::Do_Initialized() {
     if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
     game.CanInputButton = false;
     game.IsGameOver = false;
+    Managers::GamesServices().CheckUnlockAchievementAll();
     return true;
 }
 
@@ -174,7 +178,10 @@ void GameScene::AwardClearedStage() {
     if (best.size() <= episode) best.resize(episode + 1);
     if (best[episode] < game.StageIndex) {
         best[episode] = game.StageIndex;
-        WouldCall("leaderboard report " + std::to_string(game.StageIndex));
+        Managers::GamesServices().ReportLeaderboard(
+            GamesServicesIds::leaderboard_stageranking, game.StageIndex, [](bool success) {
+                Log::Show(std::string("리더보드 : ") + (success ? "True" : "False"), Log::ColorType::Green);
+            });
     }
     game.SetBestStage(std::move(best));
 }
@@ -183,8 +190,20 @@ engine::Coroutine GameScene::LeaveRoom() {
     co_await engine::WaitForSeconds{kGateCloseSeconds};
     if (m_CurrentStage) m_CurrentStage->ArrivalGate()->CloseGate();
     co_await engine::WaitForSeconds{kAfterGateCloseSeconds};
-    WouldCall("stage clear analytics " + std::to_string(Managers::Game().StageIndex));
+    SendStageClear();
     Fade(false, [this] { AfterRoom(); });
+}
+
+void GameScene::SendStageClear() {
+    const GameManager& game = Managers::Game();
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    if (game.CurrentEpisode() == 0) {
+        analytics.LogEvent_Funnel3_Tutorial_Clear(game.StageIndex);
+        analytics.LogEvent_Ep0_Tutorial_Clear(game.StageIndex);
+    } else {
+        analytics.LogEvent_Funnel5_Ep1_Stage_Clear(game.StageIndex);
+        analytics.LogEvent_Ep1_Stage_Clear(game.StageIndex);
+    }
 }
 
 void GameScene::AfterRoom() {
@@ -218,7 +237,10 @@ engine::Coroutine GameScene::NextRoom() {
     if (!CreateStage()) co_return;
     if (CharacterController* hero = Managers::Game().CharacterController.get())
         hero->transform().SetPosition(m_CurrentStage->DepartureGate()->BottomPosition());
-    Fade(true, [this] { StartGameIntro(); });
+    Fade(true, [this] {
+        StartGameIntro();
+        Managers::GamesServices().CheckUnlockAchievementStageClear();
+    });
 }
 
 bool GameScene::IsHealingOffered(int roll) const {

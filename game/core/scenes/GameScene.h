@@ -43,6 +43,8 @@ private:
     engine::Coroutine LeaveRoom();
     // After the fade-out: the episode's end, or the healing offer, the advert and the next room.
     void AfterRoom();
+    // The stage-clear events of the new StageIndex, tutorial or episode.
+    void SendStageClear();
     engine::Coroutine ShowStageText(int roomID);
     // The HUD's fade, or `then` at once without a HUD.
     void Fade(bool in, std::function<void()> then);

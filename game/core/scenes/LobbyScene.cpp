@@ -3,6 +3,7 @@
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
+#include "game/services/GamesServicesManager.h"
 
 bool LobbyScene::Do_Initialized() {
     // The lobby screen arrives with the screens.
@@ -13,7 +14,8 @@ bool LobbyScene::Do_Initialized() {
 void LobbyScene::Start() { StartCoroutine(StartServicesThenMusic()); }
 
 engine::Coroutine LobbyScene::StartServicesThenMusic() {
-    // Advertising and games-services sign-in start here once those services exist.
+    // Advertising starts here once that service exists.
+    Managers::GamesServices().Login();
     co_await engine::NextFrame{};
     Managers::Sound().Play(EnumTypes::Sound::Bgm, "로비배경음", 1, 1);
 }

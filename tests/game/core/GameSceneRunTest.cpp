@@ -7,6 +7,8 @@
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/GamesServicesManager.h"
+#include "engine/platform/services/LocalGamesServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +126,21 @@ TEST_F(GameSceneRunTest, AnAdvertFollowsTheStagesTheTableNames) {
     StepIntoTheArrivalGate();
     RunFrames(130);
     EXPECT_TRUE(log().Contains(Log::Format("GameScene : interstitial advert", Log::ColorType::Green)));
+}
+
+TEST_F(GameSceneRunTest, ANewBestStageGoesToTheLeaderboardAndTheNextRoomChecksTheStageAchievements) {
+    auto& service = dynamic_cast<engine::LocalGamesServices&>(Managers::GamesServices().service());
+    service.Authenticate({});
+    std::vector<int> best = Managers::Game().BestStage();
+    best.at(1) = 1;  // the first step's condition, met after the scene's start checked everything
+    Managers::Game().SetBestStage(best);
+    RunFrames(60);
+    EXPECT_FALSE(service.IsUnlocked(service.achievements().front().id));
+    StepIntoTheArrivalGate();
+    RunFrames(180);  // into the next room, faded in
+    EXPECT_TRUE(log().Contains(Log::Format("리더보드 : True", Log::ColorType::Green)));
+    EXPECT_EQ(service.BestScore(service.leaderboards().front().id), 1);
+    EXPECT_TRUE(service.IsUnlocked(service.achievements().front().id));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/Log.h"
 #include "game/ui/TutorialHints.h"
 #include "game/ui/UIManager.h"
+#include "game/services/PlatformDialog.h"
 #include "game/ui/UI_GameScene.h"
 
 #include <fstream>
@@ -188,6 +189,25 @@ TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
     engine().input().Press(engine::Key::Escape);  // nothing above: the settings
     RunFrame();
     EXPECT_TRUE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+}
+
+TEST_F(UI_GameSceneTest, APlatformDialogTakesTheKeysTheHudWouldHear) {
+    std::vector<bool> answers;
+    ASSERT_NE(PlatformDialog::Ask({"Title", "Text", "Buy", "Cancel"}, [&answers](bool accepted) { answers.push_back(accepted); }),
+              nullptr);
+    RunFrame();
+    engine().input().Press(engine::Key::PadSouth);  // the dialog's accept, not a jump
+    RunFrames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(hero().JumpCount(), 0);
+
+    ASSERT_NE(PlatformDialog::Ask({"Title", "Text", "Buy", "Cancel"}, [&answers](bool accepted) { answers.push_back(accepted); }),
+              nullptr);
+    RunFrame();
+    engine().input().Press(engine::Key::Escape);  // the dialog's decline, not the settings
+    RunFrame();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
 }
 
 TEST_F(UI_GameSceneTest, TheLabelsShowTheStageTheLevelAndTheHp) {

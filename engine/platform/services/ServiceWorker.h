@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+// A local provider's own thread: runs each job once its real-time delay has passed, in the
+// order they fall due. Jobs not yet due when it goes away are dropped; it joins its thread.
+class ServiceWorker {
+public:
+    ServiceWorker();
+    ~ServiceWorker();
+    ServiceWorker(const ServiceWorker&) = delete;
+    ServiceWorker& operator=(const ServiceWorker&) = delete;
+
+    void After(double seconds, std::function<void()> job);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::multimap<Clock::time_point, std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::thread m_thread;  // last: starts once the rest is ready
+};
+
+}  // namespace engine
