@@ -6,6 +6,8 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 #include <SDL.h>
 
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -263,13 +266,19 @@ int RunProgram(const ProgramOptions& options) {
     }
     RegisterGameTypes(engine);
     AutoPlayer* player = nullptr;
-    if (options.autoplay) {
-        std::string problem;
+    std::string problem;
+    if (options.autoplay && options.room) {
+        player = AutoPlayer::CreateForRoom(*options.room, problem);
+    } else if (options.autoplay) {
         player = AutoPlayer::Create(options.episode, problem);
-        if (!player) {
-            std::fprintf(stderr, "gatebound: --episode %d: %s\n", options.episode, problem.c_str());
-            return 2;
-        }
+    } else if (options.room) {
+        Managers::Initialized();
+        Managers::Game().StartRoomTrial(*options.room, problem);
+    }
+    if (!problem.empty()) {
+        const auto [flag, value] = options.room ? std::pair("--room", *options.room) : std::pair("--episode", options.episode);
+        std::fprintf(stderr, "gatebound: %s %d: %s\n", flag, value, problem.c_str());
+        return 2;
     }
     if (!engine.LoadSceneNow(options.scene)) {
         std::fprintf(stderr, "gatebound: --scene %s: no such scene in %s\n", options.scene.c_str(),
@@ -284,7 +293,6 @@ int RunProgram(const ProgramOptions& options) {
     if (player) player->Stop();
     const bool playedThrough = !player || player->result() == AutoPlayer::Result::Cleared;
     engine.Shutdown();
-    std::string problem;
     if (!options.screenshot.empty() && !screen->SaveLastFrame(options.screenshot, problem)) {
         std::fprintf(stderr, "gatebound: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
                      problem.c_str());

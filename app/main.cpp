@@ -51,15 +51,21 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentDirectory, "Folder of the game's content")->check(CLI::ExistingDirectory);
     CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
                                          "The automatic player plays a run (in GameScene unless --scene is given)");
-    app.add_option("--episode", options.episode, "The episode the automatic player plays (default 0)")
-        ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))
-        ->needs(autoplay);
+    CLI::Option* episode =
+        app.add_option("--episode", options.episode, "The episode the automatic player plays (default 0)")
+            ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))
+            ->needs(autoplay);
+    CLI::Option* room =
+        app.add_option("--room", options.room, "Play a run of this room alone, as in its episode (progress is not saved)")
+            ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))
+            ->excludes(scene)
+            ->excludes(episode);
     app.add_option("--services", options.services,
                    "A JSON file of service settings laid over the authored ones (to try a chosen outcome)")
         ->check(CLI::ExistingFile);
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print how long after the start the first frame was presented");
     if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
-    if (options.autoplay && scene->count() == 0) options.scene = "GameScene";
+    if ((options.autoplay || room->count() > 0) && scene->count() == 0) options.scene = "GameScene";
     return RunProgram(options);
 }

@@ -29,13 +29,24 @@ std::string Seconds(double seconds) {
     return text;
 }
 
+// The game's managers and tables, as the first scene would make them, with the terminal kept
+// for the player's lines.
+void PrepareGame() {
+    engine::Engine::Current().logger().SetTerminal(false);
+    Managers::Initialized();
+}
+
 }  // namespace
+
+AutoPlayer* AutoPlayer::CreateForRoom(int roomID, std::string& problem) {
+    PrepareGame();
+    if (!Managers::Game().StartRoomTrial(roomID, problem)) return nullptr;
+    return Create(Managers::Game().CurrentEpisode(), problem);
+}
 
 AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
     engine::Engine& engine = engine::Engine::Current();
-    engine.logger().SetTerminal(false);
-    // The game's managers and tables, as the first scene would make them, to choose the episode.
-    Managers::Initialized();
+    PrepareGame();
     const auto& episodes = Database::Instance()->StageData.epsodieDataList;
     if (episode < 0 || episode >= static_cast<int>(episodes.size())) {
         problem = "there is no episode " + std::to_string(episode) + " (the table has " +

@@ -28,6 +28,9 @@ public:
     // null (and the reason) when the episode table has no such episode. The terminal then shows
     // the player's lines only.
     static AutoPlayer* Create(int episode, std::string& problem);
+    // A player for a trial run of the room `roomID` alone, in the room's episode (see
+    // GameManager::StartRoomTrial); null (and the reason) when the table has no such room.
+    static AutoPlayer* CreateForRoom(int roomID, std::string& problem);
 
     Result result() const { return m_result; }
     // Ends a run still going as stuck (the program is closing).

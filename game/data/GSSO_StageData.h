@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/core/EnumTypes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,4 +52,10 @@ public:
     const StageData* FindStage(int id) const;
     const RoomGroupData* FindRoomGroup(int id) const;
     const RoomData* FindRoom(int id) const;
+
+    // Narrows the runs to the room `roomID` alone, as it plays in its episode: the episode of
+    // the first stage whose group holds the room keeps only that stage, and the group only that
+    // room. A room that no stage draws yet plays as the first stage of the first episode. The
+    // episode's index; none (and the tables unchanged) when the table has no such room.
+    std::optional<int> NarrowToRoom(int roomID);
 };

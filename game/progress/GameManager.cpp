@@ -47,6 +47,7 @@ PlayerData::Limits LimitsOf(const Database& tables) {
 }  // namespace
 
 void GameManager::SaveGame() {
+    if (_roomTrial) return;
     // Replacing invalid UTF-8 (a product ID, say) keeps the dump from throwing.
     const std::string text =
         _playerData.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -113,6 +114,22 @@ void GameManager::FitToTables() {
 int GameManager::ClampToEpisodes(int value) {
     const int last = static_cast<int>(Database::Instance()->StageData.epsodieDataList.size()) - 1;
     return std::max(0, std::min(value, last));
+}
+
+bool GameManager::StartRoomTrial(int roomID, std::string& problem) {
+    Database& tables = *Database::Instance();
+    const std::optional<int> episode = tables.StageData.NarrowToRoom(roomID);
+    if (!episode) {
+        problem = "there is no room " + std::to_string(roomID) + " in the stage table";
+        return false;
+    }
+    engine::Engine::Current().world().DontDestroyOnLoad(tables.gameObject());
+    SetCurrentEpisode(*episode);
+    _roomTrial = true;
+    Log::Show("Trial of room " + std::to_string(roomID) + " in episode " + std::to_string(*episode) +
+                  ": progress is not saved",
+              Log::ColorType::Green);
+    return true;
 }
 
 void GameManager::SetPause(bool value) {

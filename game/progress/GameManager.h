@@ -42,7 +42,7 @@ public:
     void SetSavePath(std::filesystem::path path) { _savePath = std::move(path); }
     const std::filesystem::path& SavePath() const { return _savePath; }
 
-    // Rewrites the save file whole. A failure is shown on the terminal as well as in the log,
+    // Rewrites the save file whole (never during a trial of one room). A failure is shown on the terminal as well as in the log,
     // and the game goes on.
     void SaveGame();
     // Saves whose progress did not reach the file.
@@ -102,6 +102,13 @@ public:
     int CurrentEpisode() const { return _currentEpisode; }
     void SetCurrentEpisode(int value) { _currentEpisode = ClampToEpisodes(value); }
 
+    // Makes the coming runs trials of the room `roomID` alone, as it plays in its episode: the
+    // tables, kept across scene loads, are narrowed to it (GSSO_StageData::NarrowToRoom), its
+    // episode becomes the current one, and nothing is saved from here on, since the narrowed
+    // tables would mend the record and clearing the one room would unlock the next episode.
+    // False (and why) when the table has no such room.
+    bool StartRoomTrial(int roomID, std::string& problem);
+
     // Pausing stops game time and the HUD's buttons; resuming gives both back.
     bool Pause() const { return m_IsPause; }
     void SetPause(bool value);
@@ -148,5 +155,6 @@ private:
     std::filesystem::path _loadedFrom;            // the file the record was read from
     std::optional<PlayerData> _backup;            // the backup's record, until the record fits the tables
     bool _fitsTables = true;
+    bool _roomTrial = false;
     int _saveFailures = 0;
 };

@@ -27,7 +27,23 @@ for episode in 0 1 2; do
   grep -qF "\"BestEpisode\":$expected," <<< "$save" || fail "episode $episode: $save"
 done
 
+# One room alone, in its own episode, leaving the save file as it was.
+data="$work/room"
+"$game" --headless --frames 2 --data-dir "$data" > /dev/null || fail "first run: exit code $?"
+cp "$data/SaveData.json" "$work/before.json"
+"$game" --headless --autoplay --room 2001 --data-dir "$data" > "$work/out" \
+  || fail "room 2001: exit code $?: $(cat "$work/out")"
+grep -qE '^autoplay: stage 0 room 2001 cleared in [0-9.]+ s$' "$work/out" || fail "room 2001: $(cat "$work/out")"
+grep -qE '^\{"episode":1,"stagesCleared":1,"stages":1,"result":"cleared",' "$work/out" || fail "room 2001: $(cat "$work/out")"
+cmp -s "$work/before.json" "$data/SaveData.json" || fail "room 2001 changed the save: $(cat "$data/SaveData.json")"
+
 set +e
+for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1"; do
+  # shellcheck disable=SC2086
+  "$game" --headless --frames 5 $refused --data-dir "$work/bad" > /dev/null 2>&1
+  refusal=$?
+  [ "$refusal" = 2 ] || { set -e; fail "$refused gave exit code $refusal"; }
+done
 "$game" --headless --autoplay --episode 9 --data-dir "$work/bad" > /dev/null 2>&1
 code=$?
 "$game" --headless --episode 1 > /dev/null 2>&1

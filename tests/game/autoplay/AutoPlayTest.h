@@ -7,28 +7,23 @@
 #include "game/character/CharacterController.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
+#include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
 
 #include <string>
 
 class AutoPlayTest : public GameTest {
 protected:
-    // The tables, in memory and kept across the scene's start-up, give episode 0 a single
-    // stage whose room group holds only `roomID`.
-    static void TablesOfOneRoom(engine::Engine& engine, int roomID) {
-        engine::GameObject& holder = engine.world().CreateObject("@Database");
-        Database& tables = holder.AddComponent<Database>();
-        engine.world().DontDestroyOnLoad(holder);
-        GSSO_StageData& stages = tables.StageData;
-        const int stageID = stages.epsodieDataList.at(0).stageIDs.at(0);
-        stages.epsodieDataList[0].stageIDs = {stageID};
-        for (RoomGroupData& group : stages.roomGroupDataList)
-            if (group.ID == stages.FindStage(stageID)->roomGroup) group.roomList = {roomID};
+    // A trial run of `roomID` alone, which the game scene then starts.
+    static void TablesOfOneRoom(int roomID) {
+        Managers::Initialized();
+        std::string problem;
+        EXPECT_TRUE(Managers::Game().StartRoomTrial(roomID, problem)) << problem;
     }
     // The automatic player plays a run of `roomID` alone, which the game scene then starts.
     static AutoPlayer& PlayRoomAlone(engine::Engine& engine, int roomID) {
-        TablesOfOneRoom(engine, roomID);
         std::string problem;
-        AutoPlayer* player = AutoPlayer::Create(0, problem);
+        AutoPlayer* player = AutoPlayer::CreateForRoom(roomID, problem);
         EXPECT_TRUE(player) << problem;
         EXPECT_TRUE(engine.LoadSceneNow("GameScene"));
         return *player;

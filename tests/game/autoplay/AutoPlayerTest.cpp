@@ -127,6 +127,23 @@ TEST_F(AutoPlayerTest, PlaysEveryStageOfTheEpisodeThenTheSceneClosesTheEpisode) 
     EXPECT_EQ(Managers::Game().BestEpisode(), 1);
 }
 
+TEST_F(AutoPlayerTest, ARoomAlonePlaysInItsOwnEpisodeAndLeavesTheSaveFileAsItWas) {
+    game();
+    Managers::Initialized();  // the first run's save file
+    const std::filesystem::path save = Managers::Game().SavePath();
+    const std::string before = enginetest::ReadFile(save);
+    const AutoPlayer& player = PlayRoomAlone(2001);
+    ASSERT_TRUE(PlayUntilOver(60));
+    EXPECT_EQ(player.result(), AutoPlayer::Result::Cleared);
+    EXPECT_TRUE(Said("autoplay: stage 0 room 2001 cleared in "));
+    EXPECT_TRUE(Said(R"({"episode":1,"stagesCleared":1,"stages":1,"result":"cleared",)"));
+    EXPECT_EQ(enginetest::ReadFile(save), before);
+
+    std::string problem;
+    EXPECT_EQ(AutoPlayer::CreateForRoom(1, problem), nullptr);
+    EXPECT_EQ(problem, "there is no room 1 in the stage table");
+}
+
 TEST_F(AutoPlayerTest, RefusesAnEpisodeTheTableDoesNotHave) {
     game();
     std::string problem;

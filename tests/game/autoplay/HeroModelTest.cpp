@@ -55,7 +55,8 @@ class HeroModelTest : public AutoPlayTest, public testing::WithParamInterface<in
 // either way.
 TEST_P(HeroModelTest, ForeseesTheRealHeroHalfASecondAhead) {
     constexpr int kAhead = 30;  // frames
-    TablesOfOneRoom(game(), GetParam());
+    game();
+    TablesOfOneRoom(GetParam());
     engine::GameObject& holder = Create("Presser");
     world().DontDestroyOnLoad(holder);
     const RandomPresser& presser = holder.AddComponent<RandomPresser>();

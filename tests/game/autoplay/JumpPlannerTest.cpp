@@ -17,7 +17,8 @@ class JumpPlannerTest : public AutoPlayTest {
 protected:
     // A run of `roomID` alone, up to the hero's first pose in the player's hands.
     HeroModel::Pose Enter(int roomID) {
-        TablesOfOneRoom(game(), roomID);
+        game();
+        TablesOfOneRoom(roomID);
         StartIn("GameScene");
         std::optional<HeroModel::Pose> pose;
         for (int frame = 0; frame < 600 && !(pose = RoomPilot::PoseOf(hero().Snapshot())); ++frame) RunFrame();

@@ -3,6 +3,7 @@
 #include "game/data/Database.h"
 
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -81,3 +82,34 @@ TEST(TableLookupTest, AMonsterRowIsFoundByKindAndByItsLevelReadAsAWholeNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two episodes; the second one's later stage shares its group with another stage of it.
+GSSO_StageData TwoEpisodes() {
+    GSSO_StageData stages;
+    stages.epsodieDataList = {{.epsodieName = "A", .stageIDs = {1, 2}}, {.epsodieName = "B", .stageIDs = {3, 4, 5}}};
+    stages.stageDataList = {{.ID = 1, .roomGroup = 10}, {.ID = 2, .roomGroup = 10}, {.ID = 3, .roomGroup = 11},
+                            {.ID = 4, .roomGroup = 12}, {.ID = 5, .roomGroup = 12}};
+    stages.roomGroupDataList = {{.ID = 10, .roomList = {100}}, {.ID = 11, .roomList = {110}},
+                                {.ID = 12, .roomList = {120, 121}}};
+    stages.roomDataList = {{.ID = 100}, {.ID = 110}, {.ID = 120}, {.ID = 121}, {.ID = 130}};
+    return stages;
+}
+
+}  // namespace
+
+TEST(TableLookupTest, NarrowingToOneRoomKeepsTheFirstStageThatDrawsItInItsEpisode) {
+    using Case = std::tuple<int, int, int, int>;  // room; its episode, stage and group
+    for (const auto& [room, episode, stage, group] :
+         std::vector<Case>{{121, 1, 4, 12}, {110, 1, 3, 11}, {100, 0, 1, 10}, {130, 0, 1, 10}}) {
+        GSSO_StageData stages = TwoEpisodes();
+        EXPECT_EQ(stages.NarrowToRoom(room), episode) << room;
+        EXPECT_EQ(stages.epsodieDataList[static_cast<std::size_t>(episode)].stageIDs, std::vector<int>{stage}) << room;
+        EXPECT_EQ(stages.FindRoomGroup(group)->roomList, std::vector<int>{room}) << room;
+    }
+    GSSO_StageData stages = TwoEpisodes();
+    EXPECT_EQ(stages.NarrowToRoom(999), std::nullopt);
+    EXPECT_EQ(stages.epsodieDataList[0].stageIDs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(stages.FindRoomGroup(12)->roomList, (std::vector<int>{120, 121}));
+}
