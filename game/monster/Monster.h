@@ -7,7 +7,7 @@
 #include "game/character/AttackInfo.h"
 #include "game/character/IDamageable.h"
 #include "game/character/SpineController.h"
-#include "game/core/EnumTypes.h"
+#include "game/monster/MonsterEnums.h"
 #include "game/monster/MonsterRules.h"
 
 #include <array>

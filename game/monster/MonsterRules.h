@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/EnumTypes.h"
+#include "game/monster/MonsterEnums.h"
 #include "game/progress/PlayerData.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Listeners.h"
-#include "game/core/EnumTypes.h"
+#include "game/monster/MonsterEnums.h"
 
 namespace engine {
 class Collider2D;
