@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "game/character/AttackInfo.h"
-#include "game/core/EnumTypes.h"
+#include "game/monster/MonsterEnums.h"
 
 #include <string_view>
 

@@ -36,10 +36,12 @@ const Spider::EventRow Spider::EVENTS[3]{
     {ATTACK_END, &Spider::OnAttackEnd},
 };
 
-void Spider::OnInitialized() {
+void Spider::OnFirstFrame() {
     // It starts in the middle of its stretch, on the level it was placed at.
     const engine::Vec3 at = transform().position();
-    transform().SetPosition({(movementRangeMin.x + movementRangeMax.x) / 2, at.y, 0});
+    m_PatrolMinX = at.x + movementRangeMin.x;
+    m_PatrolMaxX = at.x + movementRangeMax.x;
+    transform().SetPosition({(m_PatrolMinX + m_PatrolMaxX) / 2, at.y, 0});
 }
 
 void Spider::ShowHitEffect() {
@@ -63,7 +65,7 @@ void Spider::Patrol() {
     const float step = moveSpeed * static_cast<float>(m_Dir) * engine::Time::deltaTime();
     // Only a step past the end it heads for turns it: a spider knocked out of its stretch walks
     // back into it instead of turning on the spot for ever.
-    const bool pastTheEnd = step > 0 ? at.x + step > movementRangeMax.x : at.x + step < movementRangeMin.x;
+    const bool pastTheEnd = step > 0 ? at.x + step > m_PatrolMaxX : at.x + step < m_PatrolMinX;
     if (pastTheEnd) {
         ReverseOnWallCollision();
         return;

@@ -20,9 +20,10 @@ public:
     // The hit effect shows this far above the spider's position.
     static constexpr float HIT_EFFECT_HEIGHT = 0.5f;
 
-    // The stretch it patrols, in room coordinates (only x counts).
-    engine::Vec3 movementRangeMin{};
-    engine::Vec3 movementRangeMax{};
+    // The stretch it patrols, from where it was placed (only x counts): one template serves
+    // every spider of every room.
+    engine::Vec3 movementRangeMin{-2, 0, 0};
+    engine::Vec3 movementRangeMax{2, 0, 0};
     // Resource path of the effect shown when it is hit.
     std::string hitEffectTemplate;
 
@@ -34,7 +35,7 @@ private:
     static const StateRow STATES[6];
     static const EventRow EVENTS[3];
 
-    void OnInitialized() override;
+    void OnFirstFrame() override;
     void ShowHitEffect() override;
 
     void EnterMoving();
@@ -48,4 +49,7 @@ private:
     void OnAttackEnd();
     // Walks its stretch, turning at either end without moving in that frame.
     void Patrol();
+
+    float m_PatrolMinX = 0;  // the stretch in the room, fixed on its first frame
+    float m_PatrolMaxX = 0;
 };
