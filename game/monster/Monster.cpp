@@ -126,7 +126,11 @@ void Monster::FixedUpdate() {
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!Rules().walks || m_CurrentState != MonsterState::Moving || !collision.collider) return;
-    if (!collision.collider->gameObject().CompareTag(Tag::TAG_PLAYER)) ReverseOnWallCollision();
+    if (collision.collider->gameObject().CompareTag(Tag::TAG_PLAYER)) return;
+    // Only what it walks into: landing on the floor, or something bumping it from behind, is no reason to turn.
+    const bool ahead = std::abs(collision.normal.x) > std::abs(collision.normal.y) &&
+                       collision.normal.x * static_cast<float>(m_Dir) < 0;
+    if (ahead) ReverseOnWallCollision();
 }
 
 void Monster::OnSpineEvent(std::string_view name) {
