@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "game/autoplay/HeroModel.h"
 
@@ -15,4 +16,6 @@ public:
 
 private:
     engine::LayerMask m_monsters;
+    engine::Vec2 m_reachOffset;  // the box ahead, from the hero's feet facing right, in which a swing lands
+    engine::Vec2 m_reachSize;
 };

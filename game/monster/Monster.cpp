@@ -334,6 +334,7 @@ void Monster::DeadState() {
     }
     SetHp(0);
     ++game.MonsterKillCount;
+    Log::Show("몬스터 처치 : " + std::string(rules.kind) + " Lv " + std::to_string(_level), Log::ColorType::Green);
     if (rules.killCounter) Managers::Sound().Play(EnumTypes::Sound::Effect, DEATH_SOUND);
     ChangeState(MonsterState::Dead);
     for (const engine::Weak<MonsterSpineCollision>& reporter : m_SpineCollision)

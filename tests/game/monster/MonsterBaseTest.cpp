@@ -183,6 +183,21 @@ TEST_F(MonsterBaseTest, TheHeroRunningIntoASlimeLosesFiveOnceUntilItLetsGo) {
     EXPECT_EQ(full - hero.HP(), lost);
 }
 
+TEST_F(MonsterBaseTest, TheHerosSwordCutsASlimeDownAndTheKillIsCounted) {
+    CharacterController& hero = Hero({0, 0}, false);
+    Monster& slime = Spawn("Slime", {1.8f, 0}, -1);
+    slime.postAttackDelayTime = 1000;
+    slime.moveSpeed = 0;
+    RunFrames(2);
+    hero.Play();
+    for (int swing = 0; swing < 6 && slime.CurrentState() != EnumTypes::MonsterState::Dead; ++swing) {
+        hero.AttackButtonClick();
+        RunFrames(20);
+    }
+    EXPECT_EQ(slime.CurrentState(), EnumTypes::MonsterState::Dead);
+    EXPECT_EQ(Managers::Game().Achieve().KillSlimeCount, 1);
+}
+
 TEST_F(MonsterBaseTest, ADeathIsCountedOnceHoweverManyWaysItCameInOneStep) {
     engine::GameObject& trap = Create("Trap");
     trap.tag = std::string(Tag::TAG_TRAP);
