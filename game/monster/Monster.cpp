@@ -110,6 +110,7 @@ void Monster::Start() {
     OnFirstFrame();
     m_started = true;
     ChangeState(MonsterState::Moving);
+    if (!Managers::Instance()) return;  // a room looked at outside the game
     if (CharacterController* hero = Managers::Game().CharacterController.get()) hero->MoveStop();
 }
 
