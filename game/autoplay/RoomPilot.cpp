@@ -26,7 +26,8 @@ RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
     : m_grid(RoomGrid::Of(room.gameObject())),
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
       m_model(ModelOf(m_grid, hero)),
-      m_planner(m_model, m_path) {}
+      m_planner(m_model, m_path),
+      m_threats(hero.MaxHp) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
     const float gravity = -engine::PhysicsWorld::gravity;
@@ -140,7 +141,7 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
         m_plan.steps.clear();
         return Press::None;
     }
-    switch (m_threats.Facing(*pose)) {
+    switch (m_threats.Facing(*pose, hero.hp)) {
         case MonsterThreats::Answer::Attack: return Press::Attack;
         case MonsterThreats::Answer::Jump:
             if (!stepNext) return Press::None;

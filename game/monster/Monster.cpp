@@ -110,6 +110,7 @@ void Monster::Start() {
     OnFirstFrame();
     m_started = true;
     ChangeState(MonsterState::Moving);
+    if (!Managers::Instance()) return;  // a room looked at outside the game
     if (CharacterController* hero = Managers::Game().CharacterController.get()) hero->MoveStop();
 }
 
@@ -126,7 +127,11 @@ void Monster::FixedUpdate() {
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!Rules().walks || m_CurrentState != MonsterState::Moving || !collision.collider) return;
-    if (!collision.collider->gameObject().CompareTag(Tag::TAG_PLAYER)) ReverseOnWallCollision();
+    if (collision.collider->gameObject().CompareTag(Tag::TAG_PLAYER)) return;
+    // Only what it walks into: landing on the floor, or something bumping it from behind, is no reason to turn.
+    const bool ahead = std::abs(collision.normal.x) > std::abs(collision.normal.y) &&
+                       collision.normal.x * static_cast<float>(m_Dir) < 0;
+    if (ahead) ReverseOnWallCollision();
 }
 
 void Monster::OnSpineEvent(std::string_view name) {
@@ -330,6 +335,7 @@ void Monster::DeadState() {
     }
     SetHp(0);
     ++game.MonsterKillCount;
+    Log::Show("몬스터 처치 : " + std::string(rules.kind) + " Lv " + std::to_string(_level), Log::ColorType::Green);
     if (rules.killCounter) Managers::Sound().Play(EnumTypes::Sound::Effect, DEATH_SOUND);
     ChangeState(MonsterState::Dead);
     for (const engine::Weak<MonsterSpineCollision>& reporter : m_SpineCollision)

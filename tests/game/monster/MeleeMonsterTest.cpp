@@ -56,6 +56,7 @@ TEST_F(MeleeMonsterTest, ASlimeLungesAheadAndWalksAgainAfterItsAttack) {
 
 TEST_F(MeleeMonsterTest, ASlimeIsNotStaggeredWhileWindingUpButAKnockbackSendsItWalking) {
     Slime& slime = Facing<Slime>("Slime");
+    slime.KnockbackForce = 0;  // so that the hero stays in its box
     ASSERT_GE(UntilState(slime, MonsterState::AttackReady), 0);
     RunFrames(5);
     EXPECT_TRUE(slime.TakeDamage(1, nullptr));

@@ -40,6 +40,7 @@ TEST_F(MonsterBaseTest, AMonsterTurnsAtWallsAndLedgesButNotInTheAir) {
     for (const Case c : {Case{"at the right wall", {28.8f, 0}, 1, true}, Case{"at the left wall", {-8.8f, 0}, -1, true},
                          Case{"at the shelf's edge", {3, 3}, 1, true}, Case{"falling onto open floor", {10, 6}, 1, false}}) {
         Monster& monster = Spawn("Slime", c.at, c.dir);
+        if (c.at.y > 3) monster.Body()->SetVelocity({0, -1});  // already falling
         monster.moveSpeed = 1.5f;
         monster.postAttackDelayTime = 1000;  // walks only
         bool turned = false;
@@ -56,6 +57,20 @@ TEST_F(MonsterBaseTest, AMonsterTurnsAtWallsAndLedgesButNotInTheAir) {
         world().Destroy(monster.gameObject());
         RunFrame();
     }
+}
+
+TEST_F(MonsterBaseTest, AWalkingMonsterTurnsOnBumpingIntoSomethingAheadButNotOnLanding) {
+    Monster& slime = Spawn("Slime", {0, 0.4f});  // drops onto the floor
+    slime.Body()->SetVelocity({0, -1});
+    slime.postAttackDelayTime = 1000;
+    RunFrames(30);
+    EXPECT_EQ(slime.Dir(), 1);
+    engine::GameObject& crate = Create("Crate");  // not tagged as ground: the rays do not see it
+    crate.layer = 4;
+    crate.transform.localPosition = {slime.transform().position().x + 1.2f, 0.5f, 0};
+    crate.AddComponent<engine::BoxCollider2D>();
+    slime.moveSpeed = 1;
+    EXPECT_GE(SecondsUntil([&] { return slime.Dir() == -1; }, 2), 0);
 }
 
 TEST_F(MonsterBaseTest, TheDetectionBoxIsMirroredWithTheFacingAndIncludesItsBounds) {
@@ -166,6 +181,21 @@ TEST_F(MonsterBaseTest, TheHeroRunningIntoASlimeLosesFiveOnceUntilItLetsGo) {
     EXPECT_LE(lost, Monster::BODY_DAMAGE);  // less the hero's defence
     RunFrames(60);                           // through the slime and out, past the hero's grace
     EXPECT_EQ(full - hero.HP(), lost);
+}
+
+TEST_F(MonsterBaseTest, TheHerosSwordCutsASlimeDownAndTheKillIsCounted) {
+    CharacterController& hero = Hero({0, 0}, false);
+    Monster& slime = Spawn("Slime", {1.8f, 0}, -1);
+    slime.postAttackDelayTime = 1000;
+    slime.moveSpeed = 0;
+    RunFrames(2);
+    hero.Play();
+    for (int swing = 0; swing < 6 && slime.CurrentState() != EnumTypes::MonsterState::Dead; ++swing) {
+        hero.AttackButtonClick();
+        RunFrames(20);
+    }
+    EXPECT_EQ(slime.CurrentState(), EnumTypes::MonsterState::Dead);
+    EXPECT_EQ(Managers::Game().Achieve().KillSlimeCount, 1);
 }
 
 TEST_F(MonsterBaseTest, ADeathIsCountedOnceHoweverManyWaysItCameInOneStep) {
