@@ -291,7 +291,7 @@ void ContentCheck::CheckMonsters(const engine::GameObject& built, const std::str
         if (!m_monsters.FindMonster(monster->m_MonsterType, monster->_level))
             Add(file, who + " is of type " + std::to_string(monster->m_MonsterType) + " and level " +
                           std::to_string(monster->_level) + ", which the monster table lacks");
-        if (!StandsOnGround(placed.position() + m_builtAt))
+        if (monster->Rules().walks && !StandsOnGround(placed.position() + m_builtAt))
             Add(file, who + " stands on no ground (a floor, wall top or bridge right under its feet)");
         if (at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y)
             Add(file, who + " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +

@@ -17,7 +17,8 @@ namespace {
 
 constexpr CharacterStates::UnusualState GRAB = CharacterStates::UnusualState::SpiderWebGrab;
 
-CharacterController* Hero() { return Managers::Game().CharacterController.get(); }
+// The hero, if any: a web may go after the root has gone, when the whole world is torn down.
+CharacterController* Hero() { return Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr; }
 
 }  // namespace
 

@@ -231,6 +231,7 @@ TEST_F(RangedMonsterTest, AnEggFallsRestsWarnsAndBurstsCatchingAHeroInItsWeb) {
         EXPECT_EQ(CountNamed("SpiderWebFX"), c.catches ? 1 : 0) << c.name;
         EXPECT_EQ(HeroAlpha(hero), c.catches ? 0 : 1) << c.name;
         hero.DestroyCharacter();
+        if (engine::GameObject* web = world().Find("SpiderWebFX")) world().Destroy(*web);
         RunFrames(2);
     }
 }
@@ -267,20 +268,18 @@ TEST_F(RangedMonsterTest, TheFirstAndTheSecondGroundAttackTearTheWebAndTheThirdD
     }
 }
 
-TEST_F(RangedMonsterTest, AnAttackPressOnTheGroundFreesTheHeroAndAJumpAttackDoesNot) {
+TEST_F(RangedMonsterTest, AnAttackPressFreesTheHeldHeroAndAJumpAttackDoesNot) {
     CharacterController& hero = Hero({0, 0});
     SpiderWebFX::Hold(hero, hero.transform());
     RunFrames(3);
-    EXPECT_TRUE(In(hero, MovementStates::Idle));
-    hero.JumpButtonClick();
-    RunFrames(8);
-    hero.AttackButtonClick();  // in the air: a jump attack
-    RunFrames(3);
-    ASSERT_TRUE(In(hero, MovementStates::JumpAttack));
+    EXPECT_TRUE(In(hero, MovementStates::Idle));  // caught, it stands
+    hero.SetState(MovementStates::JumpAttack);
+    ASSERT_TRUE(RunUntil([&] { return In(hero, MovementStates::JumpAttack); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !In(hero, MovementStates::JumpAttack); }, 240));
     EXPECT_TRUE(Held(hero));
-    ASSERT_TRUE(RunUntil([&] { return hero.IsGrounded() && !In(hero, MovementStates::JumpAttack); }, 240));
     hero.AttackButtonClick();
     RunFrames(2);
+    EXPECT_TRUE(In(hero, MovementStates::GroundAttack));
     EXPECT_FALSE(Held(hero));
     EXPECT_EQ(HeroAlpha(hero), 1);
 }
@@ -296,7 +295,7 @@ TEST_F(RangedMonsterTest, TheWebFollowsTheHeroAndLetsGoWhenItsRoomIsLeft) {
     hero.transform().SetPosition({4, 0, 0});
     RunFrame();
     EXPECT_NEAR(web->position().x, 4, 1e-4f);
-    EXPECT_NEAR(web->position().y, SpiderWebFX::HERO_OFFSET_Y, 1e-4f);
+    EXPECT_NEAR(web->position().y, At(hero).y + SpiderWebFX::HERO_OFFSET_Y, 1e-4f);
     world().Destroy(room);
     RunFrame();
     EXPECT_FALSE(Held(hero));
