@@ -131,6 +131,11 @@ bool RoomPilot::OnPlan(const HeroModel::Pose& pose) const {
 RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, bool stepNext) {
     m_done += steps;
     m_patience = std::max(0, m_patience - 1);
+    if (hero.heldInWeb) {
+        // Caught in a web the hero stands still until a ground attack tears it: strike at once.
+        m_plan.steps.clear();
+        return Press::Attack;
+    }
     if (std::exchange(m_pressed, false)) {
         // A jump still on its way to the hero reaches it with the next frame.
         m_pressesAtOnce = !(hero.requested == MovementStates::Jumping && hero.jumpPending);
