@@ -4,11 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/Managers.h"
-#include "game/core/ResourceManager.h"
 #include "game/monster/InRoom.h"
 #include "game/monster/SpiderWebFX.h"
-#include "game/progress/GameManager.h"
 
 using EnumTypes::MonsterState;
 
@@ -56,7 +53,7 @@ void Spider::EnterMoving() { PlayAnimation(MOVE, true); }
 
 void Spider::UpdateMoving() {
     Patrol();
-    if (SpiderWebFX::IsHolding(Managers::Game().CharacterController.get())) return;
+    if (SpiderWebFX::IsHolding(SpiderWebFX::Hero())) return;
     if (AttackDelayElapsedOnTarget()) ChangeState(MonsterState::AttackReady);
 }
 

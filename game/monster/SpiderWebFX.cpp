@@ -17,10 +17,11 @@ namespace {
 
 constexpr CharacterStates::UnusualState GRAB = CharacterStates::UnusualState::SpiderWebGrab;
 
-// The hero, if any: a web may go after the root has gone, when the whole world is torn down.
-CharacterController* Hero() { return Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr; }
-
 }  // namespace
+
+CharacterController* SpiderWebFX::Hero() {
+    return Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
+}
 
 bool SpiderWebFX::IsHolding(const CharacterController* hero) {
     if (!hero) return false;

@@ -24,6 +24,9 @@ public:
     // The web sits this far below the hero's position.
     static constexpr float HERO_OFFSET_Y = -0.2f;
 
+    // The hero, if there is one (none in a room looked at outside the game, or once the whole
+    // world is torn down).
+    static CharacterController* Hero();
     // Whether a web holds the hero now.
     static bool IsHolding(const CharacterController* hero);
     // Catches the hero in a new web, made in the room that holds `room`.

@@ -7,9 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/character/CharacterController.h"
-#include "game/core/Managers.h"
 #include "game/monster/SpiderWebFX.h"
-#include "game/progress/GameManager.h"
 
 #include <array>
 
@@ -75,7 +73,7 @@ void Spider_Bullet::UpdateEggWarning() {
 void Spider_Bullet::EnterSpiderWeb() { PlayAnimation(EGG_BOOM, false); }
 
 void Spider_Bullet::UpdateSpiderWeb() {
-    CharacterController* hero = Managers::Game().CharacterController.get();
+    CharacterController* hero = SpiderWebFX::Hero();
     if (!hero || SpiderWebFX::IsHolding(hero) || check || !HeroInside(spiderWebAttackRange)) return;
     check = true;
     SpiderWebFX::Hold(*hero, transform());
@@ -90,7 +88,7 @@ void Spider_Bullet::PlayAnimation(std::string_view name, bool loop) {
 }
 
 bool Spider_Bullet::HeroInside(const Area& area) const {
-    const CharacterController* hero = Managers::Game().CharacterController.get();
+    const CharacterController* hero = SpiderWebFX::Hero();
     if (!hero) return false;
     const engine::Vec3 p = hero->transform().position(), at = transform().position();
     return area.Contains({p.x - at.x, p.y - at.y});
