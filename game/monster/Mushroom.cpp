@@ -1,7 +1,6 @@
 #include "game/monster/Mushroom.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/character/MonsterStat.h"
 #include "game/monster/Mushroom_Bullet.h"
 
@@ -16,7 +15,7 @@ const MonsterRules Mushroom::RULES{
 
 const Mushroom::StateRow Mushroom::STATES[5]{
     {MonsterState::Moving, &Mushroom::EnterMoving, &Mushroom::UpdateMoving},
-    {MonsterState::AttackReady, &Mushroom::EnterAttackReady, &Mushroom::UpdateAttackReady},
+    {MonsterState::AttackReady, &Mushroom::EnterAttackReady, &Mushroom::UpdateWindUp},
     {MonsterState::Attack, &Mushroom::EnterAttack, nullptr},
     {MonsterState::Hit, &Mushroom::EnterHitAndReset, nullptr},
     {MonsterState::Dead, &Mushroom::EnterDead, nullptr},
@@ -39,13 +38,6 @@ void Mushroom::EnterAttackReady() {
     FaceAndAim();
 }
 
-void Mushroom::UpdateAttackReady() {
-    attackReadyAccumTime += engine::Time::deltaTime();
-    if (attackReadyAccumTime < attackReadyTime) return;
-    attackReadyAccumTime = 0;
-    ChangeState(MonsterState::Attack);
-}
-
 void Mushroom::EnterAttack() { PlayAnimation(ATTACK, false); }
 
 void Mushroom::FireSpore() {
@@ -56,9 +48,4 @@ void Mushroom::FireSpore() {
     if (!bullet) return;
     bullet->SetDirection(vAttackDirection);
     bullet->SetDamage(Stat() ? Stat()->AttackPower.GetValue() : 0);
-}
-
-void Mushroom::OnAttackEnd() {
-    postAttackDelayAccumTime = 0;
-    ChangeState(MonsterState::Moving);
 }

@@ -19,8 +19,6 @@ private:
     void EnterMoving();
     void UpdateMoving();
     void EnterAttackReady();
-    void UpdateAttackReady();
     void EnterAttack();
     void FireSpore();
-    void OnAttackEnd();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "game/monster/MonsterKind.h"
 
 #include <string>
@@ -42,6 +43,18 @@ protected:
         this->FaceTarget();
         vAttackDirection = this->m_Target ? AimAt(this->transform().position(), this->m_Target->transform.position())
                                           : engine::Vec2{};
+    }
+    // The wind-up's timer; the shot follows once it has run its length.
+    void UpdateWindUp() {
+        this->attackReadyAccumTime += engine::Time::deltaTime();
+        if (this->attackReadyAccumTime < this->attackReadyTime) return;
+        this->attackReadyAccumTime = 0;
+        this->ChangeState(EnumTypes::MonsterState::Attack);
+    }
+    // "attack_end": the delay before the next attack starts, walking.
+    void OnAttackEnd() {
+        this->postAttackDelayAccumTime = 0;
+        this->ChangeState(EnumTypes::MonsterState::Moving);
     }
     void EnterHitAndReset() {
         this->EnterHit();

@@ -21,7 +21,7 @@ const MonsterRules Spider::RULES{
 const Spider::StateRow Spider::STATES[6]{
     {MonsterState::Moving, &Spider::EnterMoving, &Spider::UpdateMoving},
     {MonsterState::AttackReady, &Spider::EnterAttackReady, nullptr},
-    {MonsterState::AttackReadyLoop, &Spider::EnterAttackReadyLoop, &Spider::UpdateAttackReadyLoop},
+    {MonsterState::AttackReadyLoop, &Spider::EnterAttackReadyLoop, &Spider::UpdateWindUp},
     {MonsterState::Attack, &Spider::EnterAttack, nullptr},
     {MonsterState::Hit, &Spider::EnterHitAndReset, nullptr},
     {MonsterState::Dead, &Spider::EnterDead, nullptr},
@@ -79,13 +79,6 @@ void Spider::OnAttackReadyEnd() { ChangeState(MonsterState::AttackReadyLoop); }
 
 void Spider::EnterAttackReadyLoop() { PlayAnimation(ATTACK_READY_LOOP, true); }
 
-void Spider::UpdateAttackReadyLoop() {
-    attackReadyAccumTime += engine::Time::deltaTime();
-    if (attackReadyAccumTime < attackReadyTime) return;
-    attackReadyAccumTime = 0;
-    ChangeState(MonsterState::Attack);
-}
-
 void Spider::EnterAttack() {
     PlayAnimation(ATTACK, false);
     postAttackDelayAccumTime = 0;
@@ -98,11 +91,6 @@ void Spider::DropEggs() {
         engine::Rigidbody2D* body = egg ? egg->GetComponent<engine::Rigidbody2D>() : nullptr;
         if (body) body->AddForce({o * EGG_PUSH, EGG_PUSH}, engine::ForceMode2D::Force);
     }
-}
-
-void Spider::OnAttackEnd() {
-    postAttackDelayAccumTime = 0;
-    ChangeState(MonsterState::Moving);
 }
 
 void Spider::ReadFields(const engine::TemplateFields& fields) {

@@ -43,10 +43,8 @@ private:
     void EnterAttackReady();
     void OnAttackReadyEnd();
     void EnterAttackReadyLoop();
-    void UpdateAttackReadyLoop();
     void EnterAttack();
     void DropEggs();
-    void OnAttackEnd();
     // Walks its stretch, turning at either end without moving in that frame.
     void Patrol();
 
