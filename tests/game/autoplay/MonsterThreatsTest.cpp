@@ -30,10 +30,11 @@ TEST_F(MonsterThreatsTest, StrikeWhatCanBeHurtAndJumpOverAGuardedOneWhenLow) {
     for (const Case c : {
              Case{"out of reach", -3, MonsterState::Moving, 100, false, Answer::None},
              Case{"calm, in reach", 0.6f, MonsterState::Moving, 100, false, Answer::Attack},
-             Case{"calm, the hero low", 0.6f, MonsterState::Idle, 20, false, Answer::Attack},
+             Case{"calm, the hero low", 0.6f, MonsterState::Idle, 10, false, Answer::Attack},
              Case{"winding up, the hero fit", 0.6f, MonsterState::AttackReady, 100, false, Answer::Attack},
-             Case{"winding up, the hero low", 0.6f, MonsterState::AttackReady, 40, false, Answer::Jump},
-             Case{"slamming, the hero low", 0.6f, MonsterState::Attack, 40, false, Answer::Jump},
+             Case{"winding up, the hero a third down", 0.6f, MonsterState::AttackReady, 40, false, Answer::Attack},
+             Case{"winding up, the hero low", 0.6f, MonsterState::AttackReady, 20, false, Answer::Jump},
+             Case{"slamming, the hero low", 0.6f, MonsterState::Attack, 20, false, Answer::Jump},
              Case{"mid-swing", 0.6f, MonsterState::Moving, 100, true, Answer::None},
          }) {
         ogre.ChangeState(c.state);
