@@ -11,7 +11,7 @@ namespace {
 // A little short of the sword's reach, so that a swing that begins as the monster comes in lands.
 constexpr float kShort = 0.85f;
 // The share of its health down to which the hero stands up to a guarded monster's blow.
-constexpr float kBrave = 0.5f;
+constexpr float kBrave = 0.3f;
 }  // namespace
 
 MonsterThreats::MonsterThreats(int heroMaxHp) : m_monsters(engine::LayerMask::GetMask({"Monster"})), m_heroMaxHp(heroMaxHp) {

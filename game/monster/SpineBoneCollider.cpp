@@ -16,20 +16,21 @@ void SpineBoneCollider::Start() {
 void SpineBoneCollider::FixedUpdate() {
     if (!skeleton || !m_collider) return;
     const engine::Skeleton& pose = skeleton->skeleton();
-    const auto bones = pose.bones();
     const auto slots = pose.slots();
-    if (m_bone >= 0 && m_bone < static_cast<int>(bones.size())) {
-        // Bone space -> skeleton space -> the monster's space, through the skeleton's own placement.
-        const engine::Affine2D& world = bones[static_cast<std::size_t>(m_bone)].world;
-        const engine::Transform& placed = skeleton->transform();
-        transform().localPosition = {placed.localPosition.x + world.tx * placed.localScale.x,
-                                     placed.localPosition.y + world.ty * placed.localScale.y, 0};
-    }
     const bool live = m_slot < 0 || (m_slot < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(m_slot)].attachment);
     if (live != m_live) {
         m_live = live;
         m_collider->SetEnabled(live);
     }
+    // A collider moved is rebuilt before the next step: only a live one follows its bone.
+    const auto bones = pose.bones();
+    if (!live || m_bone < 0 || m_bone >= static_cast<int>(bones.size())) return;
+    // Bone space -> skeleton space -> the monster's space, through the skeleton's own placement.
+    const engine::Affine2D& world = bones[static_cast<std::size_t>(m_bone)].world;
+    const engine::Transform& placed = skeleton->transform();
+    const engine::Vec3 at{placed.localPosition.x + world.tx * placed.localScale.x,
+                          placed.localPosition.y + world.ty * placed.localScale.y, 0};
+    if (at.x != transform().localPosition.x || at.y != transform().localPosition.y) transform().localPosition = at;
 }
 
 void SpineBoneCollider::ReadFields(const engine::TemplateFields& fields) {
