@@ -182,6 +182,15 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
           "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is of type 1 and level 9, which the monster table lacks",
           "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) stands on no ground (a floor, wall top or bridge right "
           "under its feet)"}},
+        {"a spider hanging too high over the ground for its eggs",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "Spider", "position": [6, 7], "components": [
+                 {"type": "Rigidbody2D"}, {"type": "MonsterStat"}, {"type": "Spider", "m_MonsterType": 5, "_level": 1}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the Spider at (6.0, 7.0) is not on \"Layer_Monster\", where the room counts its "
+          "monsters",
+          "Prefabs/Stage/Room_1003.json: the Spider at (6.0, 7.0) hangs over no ground within 4.0 units, where what it "
+          "drops would land"}},
         {"no ground under the departure gate",
          [&] { WriteRoom(1002, {.ground = false}); },
          {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},
