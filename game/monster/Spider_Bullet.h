@@ -58,7 +58,7 @@ private:
         Routine enter;
         Routine update;
     };
-    static const StateRow STATES[4];
+    static const StateRow STATES[4];  // in the order of State
 
     void ChangeState(State state);
     void EnterProjectile();
