@@ -46,6 +46,7 @@ private:
 
     void CheckReferences();
     void CheckImages();
+    void CheckLobby();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,

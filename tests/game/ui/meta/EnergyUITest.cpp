@@ -1,5 +1,6 @@
 #include "LobbyTest.h"
 
+#include "game/progress/EnergyRecharge.h"
 #include "game/ui/meta/EnergyUI.h"
 
 namespace {
@@ -10,14 +11,18 @@ protected:
     std::string Countdown() { return energy().gameObject().transform.Find("EnergyTimeText")->gameObject().GetComponent<engine::Text>()->text; }
 };
 
-// The tables' own rule: a point every EnergyRechargeMinute, up to MaxEnergy.
 TEST_F(EnergyUITest, ReopeningTheLobbyOnlineCreditsTheWholePeriodsSinceTheLastRecharge) {
-    OpenLobby([this](GameManager& game) {
+    // The tables' own rule, a point every EnergyRechargeMinute: three whole periods and 100 s
+    // since the last recharge give three points, and the 100 s count towards the next.
+    const int period = nlohmann::json::parse(enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) /
+                                                                  "Data/GameData.json"))
+                           .at("EnergyRechargeMinute")
+                           .get<int>() *
+                       60;
+    OpenLobby([period](GameManager& game) {
         game.SetEnergy(5);
-        // 1,000 s of a 300 s period: three points, and 100 s already counted towards the next.
-        Database::Instance()->GameData.EnergyRechargeMinute = 5;
-        engine::Preferences::Get().SetString(EnergyUI::LastChargeTimeKey,
-                                             RealTime::ToText(kStart - 1000 * RealTime::kTicksPerSecond));
+        engine::Preferences::Get().SetString(
+            EnergyUI::LastChargeTimeKey, RealTime::ToText(kStart - (3 * period + 100) * RealTime::kTicksPerSecond));
     });
     EXPECT_EQ(Managers::Game().Energy(), 8);
     EXPECT_EQ(energy().rechargeTime, 100);

@@ -2,6 +2,7 @@
 
 #include "../../GameTest.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/Database.h"
 #include "game/progress/RealTime.h"
 #include "game/ui/meta/UI_LobbyScene.h"
@@ -25,7 +26,7 @@ protected:
     void Reachability(const char* reachability) {
         overrides = contentFile("services.json");
         enginetest::WriteFile(overrides, std::string(R"({"ServerTime": {"reachability": ")") + reachability +
-                                             R"("}, "Ads": {"answerSeconds": 0, "rewardedSeconds": 0}})");
+                                             R"("}, "Ads": {"consent": "granted", "answerSeconds": 0, "rewardedSeconds": 0}})");
         serviceOverrides = overrides;
     }
     std::filesystem::path contentFile(const char* name) { return dataDir() / name; }
@@ -44,6 +45,14 @@ protected:
     void OpenLobby() {
         OpenLobby([](GameManager&) {});
     }
+    // Opens the lobby again, as coming back from elsewhere, with the record as `prepare` leaves it.
+    template <class Prepare>
+    void Reopen(Prepare prepare) {
+        prepare(Managers::Game());
+        Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
+        RunFrames(2);
+        ASSERT_NE(lobby(), nullptr);
+    }
 
     UI_LobbyScene* lobby() { return dynamic_cast<UI_LobbyScene*>(Managers::UI().SceneUI()); }
     bool Shown(UI_LobbyScene::Objects panel) { return lobby()->GetObject(panel)->activeSelf(); }
@@ -52,7 +61,7 @@ protected:
     std::string Text(UI_LobbyScene::Texts text) { return lobby()->GetText(text)->text; }
     void Click(UI_LobbyScene::Buttons button) {
         ASSERT_NE(engine().eventSystem().Click(lobby()->GetButton(button)->gameObject()), nullptr);
-        RunFrame();
+        RunFrames(2);
     }
     const GSSO_GameData& settings() { return Database::Instance()->GameData; }
     // The save file's field, as written.

@@ -6,6 +6,7 @@
 #include "game/core/TypeName.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -37,13 +38,16 @@ TEST_F(UI_LobbySceneTest, OnlyEpisodesBeyondTheFurthestReachedAreLockedAndCannot
                          Case{1, 1, false, true, true}, Case{1, 2, true, true, false}, Case{2, 2, false, true, false},
                          Case{2, 0, false, false, true}}) {
         SCOPED_TRACE("best " + std::to_string(c.best) + ", shown " + std::to_string(c.shown));
-        TearDown();
-        SetUp();
-        OpenLobby([&](GameManager& game) { game.SetBestEpisode(c.best); });
+        if (c.best == 0 && c.shown == 0) OpenLobby();
+        Reopen([&](GameManager& game) {
+            game.SetBestEpisode(c.best);
+            game.SetTutorialReward(true);  // no reward panel over the lobby
+        });
         // The lobby opens on the furthest episode reached.
         EXPECT_EQ(Managers::Game().CurrentEpisode(), c.best);
-        while (Managers::Game().CurrentEpisode() > c.shown) Click(Lobby::Buttons::LeftEpisodeButton);
-        while (Managers::Game().CurrentEpisode() < c.shown) Click(Lobby::Buttons::RightEpisodeButton);
+        for (int step = c.best; step > c.shown; --step) Click(Lobby::Buttons::LeftEpisodeButton);
+        for (int step = c.best; step < c.shown; ++step) Click(Lobby::Buttons::RightEpisodeButton);
+        ASSERT_EQ(Managers::Game().CurrentEpisode(), c.shown);
         EXPECT_EQ(Shown(Lobby::Images::LockBoardImage), c.locked);
         EXPECT_EQ(lobby()->GetButton(Lobby::Buttons::PlayButton)->interactable, !c.locked);
         EXPECT_EQ(Shown(Lobby::Buttons::LeftEpisodeButton), c.left);
@@ -97,12 +101,21 @@ TEST_F(UI_LobbySceneTest, EnergyForGemsIsSavedAtOnceAndAShortageSpendsNothing) {
 
 TEST_F(UI_LobbySceneTest, EnergyForAnAdvertIsSavedAtOnce) {
     OpenLobby([](GameManager& game) { game.SetEnergy(0); });
+    // The advert service answers from its own thread.
+    auto runUntil = [this](const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    runUntil([this] { return log().Contains("Rewarded ad loaded"); });
     lobby()->OpenEnergyPopup();
     Click(Lobby::Buttons::BuyWithAdsButton);
-    for (int frame = 0; frame < 600 && Managers::Game().Energy() == 0; ++frame) {
-        RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    runUntil([this] { return log().Contains("Rewarded ad full screen content opened"); });
+    // The player closes the advert.
+    ASSERT_NE(engine().eventSystem().Click("CloseButton"), nullptr);
+    runUntil([] { return Managers::Game().Energy() != 0; });
     EXPECT_EQ(Managers::Game().Energy(), settings().WatchingADEnergyCount);
     EXPECT_EQ(Saved("Energy"), settings().WatchingADEnergyCount);
     EXPECT_FALSE(Shown(Lobby::Objects::EnergyBuyPopup));
@@ -112,9 +125,7 @@ TEST_F(UI_LobbySceneTest, TheTutorialRewardIsOfferedUntilTakenAndGivenOnce) {
     OpenLobby([](GameManager& game) { game.SetBestEpisode(0); });
     EXPECT_FALSE(Shown(Lobby::Objects::TutorialClearPopup));
 
-    TearDown();
-    SetUp();
-    OpenLobby([](GameManager& game) {
+    Reopen([](GameManager& game) {
         game.SetBestEpisode(1);
         game.SetGold(100);
     });
@@ -129,8 +140,7 @@ TEST_F(UI_LobbySceneTest, TheTutorialRewardIsOfferedUntilTakenAndGivenOnce) {
     EXPECT_FALSE(Shown(Lobby::Images::EpsodieSelectBorder));
 
     // The next visit offers it no more.
-    Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
-    RunFrames(2);
+    Reopen([](GameManager&) {});
     EXPECT_FALSE(Shown(Lobby::Objects::TutorialClearPopup));
     EXPECT_EQ(Managers::Game().Gold(), 600);
 }
@@ -214,7 +224,6 @@ protected:
 TEST_F(UI_LobbyBackKeyTest, EachPressHasTheEffectOfTheFirstRowThatHoldsAndOneClick) {
     using namespace lobbytest;
     OpenLobby();
-    using Lobby = UI_LobbyScene;
     UIManager& ui = Managers::UI();
     auto press = [&](auto check) {
         const int clicks = ClicksHeard();
