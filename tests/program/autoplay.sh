@@ -13,7 +13,7 @@ for episode in 0 1 2; do
     || fail "episode $episode: exit code $?: $(cat "$work/out")"
   summary=$(tail -n 1 "$work/out")
   stages=$(sed -E 's/.*"stages":([0-9]+).*/\1/' <<< "$summary")
-  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0\}$" <<< "$summary" \
+  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0,\"revived\":0,\"healed\":[0-9]+\}$" <<< "$summary" \
     || fail "episode $episode: summary $summary"
   [ "$(grep -c '^autoplay: stage [0-9]* room [0-9]* cleared in [0-9.]* s$' "$work/out")" = "$stages" ] \
     || fail "episode $episode: not one line per room: $(cat "$work/out")"
