@@ -8,7 +8,6 @@ bool UI_ConfirmationPopup::Init() {
     if (!UI_Popup::Init()) return false;
     Managers::Sound().Play(EnumTypes::Sound::Effect, SoundName::SOUND_BUY_PRODUCT, 1, 1);
     BindButton<Buttons>(true);
-    if (engine::Button* confirm = GetButton(Buttons::ConfirmationButton))
-        BindEvent(confirm->gameObject(), *this, [this] { OnClickConfirmationButton(); });
+    BindButtonEvent(Buttons::ConfirmationButton, [this] { OnClickConfirmationButton(); });
     return true;
 }

@@ -40,10 +40,8 @@ bool UI_GameResultPopup::Init() {
     BindObject<Objects>(false);
     BindButton<Buttons>(true);
     BindText<Texts>(false);
-    if (engine::Button* back = GetButton(Buttons::BackButton))
-        BindEvent(back->gameObject(), *this, [this] { OnClickBackButton(); });
-    if (engine::Button* restart = GetButton(Buttons::RestartButton))
-        BindEvent(restart->gameObject(), *this, [this] { OnClickRestartButton(); });
+    BindButtonEvent(Buttons::BackButton, [this] { OnClickBackButton(); });
+    BindButtonEvent(Buttons::RestartButton, [this] { OnClickRestartButton(); });
     CreateItem();
     RefreshStageText();
     GameManager& game = Managers::Game();

@@ -21,12 +21,9 @@ bool UI_HealingPopup::Init() {
     if (!UI_Popup::Init()) return false;
     BindButton<Buttons>(false);
     BindText<Texts>(false);
-    auto bind = [this](Buttons button, std::function<void()> callback) {
-        if (engine::Button* widget = GetButton(button)) BindEvent(widget->gameObject(), *this, std::move(callback));
-    };
-    bind(Buttons::GoldButton, [this] { OnClickGoldButton(); });
-    bind(Buttons::WatchADButton, [this] { OnClickWatchADButton(); });
-    bind(Buttons::ExitButton, [this] { OnClickExitButton(); });
+    BindButtonEvent(Buttons::GoldButton, [this] { OnClickGoldButton(); });
+    BindButtonEvent(Buttons::WatchADButton, [this] { OnClickWatchADButton(); });
+    BindButtonEvent(Buttons::ExitButton, [this] { OnClickExitButton(); });
     if (engine::Text* price = GetText(Texts::GoldCountText)) price->text = std::to_string(Price());
     return true;
 }

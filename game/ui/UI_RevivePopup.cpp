@@ -30,12 +30,9 @@ bool UI_RevivePopup::Init() {
     BindButton<Buttons>(true);
     BindText<Texts>(true);
     BindObject<Objects>(true);
-    auto bind = [this](Buttons button, std::function<void()> callback) {
-        if (engine::Button* widget = GetButton(button)) BindEvent(widget->gameObject(), *this, std::move(callback));
-    };
-    bind(Buttons::GemButton, [this] { OnClickGemButton(); });
-    bind(Buttons::WatchADButton, [this] { OnClickWatchADButton(); });
-    bind(Buttons::ExitButton, [this] { OnClickExitButton(); });
+    BindButtonEvent(Buttons::GemButton, [this] { OnClickGemButton(); });
+    BindButtonEvent(Buttons::WatchADButton, [this] { OnClickWatchADButton(); });
+    BindButtonEvent(Buttons::ExitButton, [this] { OnClickExitButton(); });
     if (engine::Text* price = GetText(Texts::GemCountText)) price->text = "-" + std::to_string(Price());
     if (engine::GameObject* panel = GetObject(Objects::GemBuyPopup))
         if (auto* offer = UtilsEx::FindChild<engine::Text>(*panel, "GemOfferText", true, true)) offer->text = GemOffer();
