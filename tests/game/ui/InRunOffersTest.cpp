@@ -248,12 +248,15 @@ TEST_F(InRunOffersTest, TooLittleGoldSpendsNothingAndTheOfferStays) {
     settings().healingPlayeBelowHpPercent = 100;
     game().SetGold(99);
     hero().SetHP(1);
+    audio().ClearRecords();
     ClearTheRoom();
     UI_HealingPopup* healing = Popup<UI_HealingPopup>();
     ASSERT_NE(healing, nullptr);
+    EXPECT_EQ(audio().PlayedBy("Effect").back(), "Sound/힐링상인");
     EXPECT_EQ(Text(healing->GetText(UI_HealingPopup::Texts::GoldCountText)), "100");
     Click("GoldButton");
     RunFrame();
+    EXPECT_EQ(audio().PlayedBy("Effect").back(), "Sound/재화부족효과음");
     EXPECT_EQ(Popup<UI_HealingPopup>(), healing);
     EXPECT_EQ(game().Gold(), 99);
     EXPECT_EQ(hero().HP(), 1);
@@ -281,6 +284,7 @@ TEST_F(InRunOffersTest, TheResultShowsATileForEachTreasureGatheredInOrderAndTheS
     loot[EnumTypes::TreasureType::Gem] = 2;
     game().StageIndex = 4;
     const int results = game().GameOverAccumForAds;
+    audio().ClearRecords();
     UI_GameResultPopup* result = Managers::UI().ShowPopupUI<UI_GameResultPopup>();
     ASSERT_NE(result, nullptr);
     RunFrames(2);
@@ -292,6 +296,8 @@ TEST_F(InRunOffersTest, TheResultShowsATileForEachTreasureGatheredInOrderAndTheS
     RunFrames(12);  // 0.2 s later
     ASSERT_EQ(tiles().size(), 2u);
     EXPECT_EQ(tiles()[1]->m_TreasureType, EnumTypes::TreasureType::Gem);
+    EXPECT_EQ(audio().PlayedBy("Effect"), (std::vector<std::string>{"Sound/결과창획득사운드", "Sound/결과창획득사운드"}));
+    EXPECT_EQ(audio().PlayedBy("UI"), std::vector<std::string>{"Sound/결과창 팝업 효과음"});
     EXPECT_EQ(Text(tiles()[1]->GetText(UI_GameResultItem::Texts::ItemCountText)), "2");
     EXPECT_EQ(Text(result->GetText(UI_GameResultPopup::Texts::StageText)), "ESTÁGIO-05");
     EXPECT_EQ(game().GameOverAccumForAds, results + 1);
@@ -338,6 +344,16 @@ TEST_F(InRunOffersTest, LeavingARunShowsAnInterstitialOnlyAfterTheTutorialReward
         EXPECT_EQ(game().GameOverAccumForAds, c.resultsAfter);
         EXPECT_EQ(game().GamePlayTimeAccumForAds, c.playSeconds);  // the play time is kept
     }
+}
+
+TEST_F(InRunOffersTest, TheConfirmationSoundsAndItsButtonClosesIt) {
+    audio().ClearRecords();
+    ASSERT_NE(Managers::UI().ShowPopupUI<UI_ConfirmationPopup>(), nullptr);
+    RunFrame();
+    EXPECT_EQ(audio().PlayedBy("Effect"), std::vector<std::string>{"Sound/아이템구매시효과음"});
+    ASSERT_NE(Click("ConfirmationButton"), nullptr);
+    RunFrame();
+    EXPECT_EQ(Popup<UI_ConfirmationPopup>(), nullptr);
 }
 
 }  // namespace
