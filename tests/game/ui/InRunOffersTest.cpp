@@ -32,6 +32,14 @@
 
 namespace {
 
+// Every member of E names an element of kind T that the screen found in its template.
+template <class T, class E>
+void ExpectAllBound(const UI_Base& screen) {
+    const auto names = EnumNames(E{});
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_NE(screen.Get<T>(static_cast<int>(i)), nullptr) << screen.gameObject().name << " " << names[i];
+}
+
 class InRunOffersTest : public GameTest {
 protected:
     void SetUp() override {
@@ -92,6 +100,30 @@ protected:
     }
     std::string Text(engine::Text* text) { return text ? text->text : "(none)"; }
 };
+
+TEST_F(InRunOffersTest, EveryTemplateHoldsWhatItsScreenBinds) {
+    game().PlayingGameTotalTreasure()[EnumTypes::TreasureType::Gold] = 1;
+    UIManager& ui = Managers::UI();
+    const UI_RevivePopup& revive = *ui.ShowPopupUI<UI_RevivePopup>();
+    const UI_HealingPopup& healing = *ui.ShowPopupUI<UI_HealingPopup>();
+    const UI_GameResultPopup& result = *ui.ShowPopupUI<UI_GameResultPopup>();
+    const UI_ConfirmationPopup& confirmation = *ui.ShowPopupUI<UI_ConfirmationPopup>();
+    RunFrames(2);
+    ExpectAllBound<engine::Button, UI_RevivePopup::Buttons>(revive);
+    ExpectAllBound<engine::Text, UI_RevivePopup::Texts>(revive);
+    ExpectAllBound<engine::GameObject, UI_RevivePopup::Objects>(revive);
+    ExpectAllBound<engine::Button, UI_HealingPopup::Buttons>(healing);
+    ExpectAllBound<engine::Text, UI_HealingPopup::Texts>(healing);
+    ExpectAllBound<engine::Button, UI_GameResultPopup::Buttons>(result);
+    ExpectAllBound<engine::Text, UI_GameResultPopup::Texts>(result);
+    ExpectAllBound<engine::GameObject, UI_GameResultPopup::Objects>(result);
+    ExpectAllBound<engine::Button, UI_ConfirmationPopup::Buttons>(confirmation);
+    const UI_GameResultItem* tile = world().FindObjectOfType<UI_GameResultItem>();
+    ASSERT_NE(tile, nullptr);
+    ExpectAllBound<engine::GameObject, UI_GameResultItem::Objects>(*tile);
+    ExpectAllBound<engine::Image, UI_GameResultItem::Images>(*tile);
+    ExpectAllBound<engine::Text, UI_GameResultItem::Texts>(*tile);
+}
 
 TEST_F(InRunOffersTest, ADeathFromTheReviveStageOnOffersTheReviveOnceAndEarlierGoesToTheResult) {
     struct Case {
