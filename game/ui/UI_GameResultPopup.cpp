@@ -35,6 +35,15 @@ engine::Vec2 TilePosition(int index, int count) {
 
 }  // namespace
 
+void UI_GameResultPopup::Awake() {
+    const GameManager& game = Managers::Game();
+    const auto& episodes = Database::Instance()->StageData.epsodieDataList;
+    const auto episode = static_cast<std::size_t>(game.CurrentEpisode());
+    const int stages = episode < episodes.size() ? static_cast<int>(episodes[episode].stageIDs.size()) : 0;
+    // A cleared episode's StageIndex is one past its last stage.
+    m_stageReached = std::max(1, std::min(game.StageIndex + 1, stages));
+}
+
 bool UI_GameResultPopup::Init() {
     if (!UI_Popup::Init()) return false;
     BindObject<Objects>(false);
@@ -80,7 +89,7 @@ engine::Coroutine UI_GameResultPopup::CreateItems() {
 
 void UI_GameResultPopup::RefreshStageText() {
     if (engine::Text* stage = GetText(Texts::StageText))
-        stage->text = "ESTÁGIO-" + engine::Format("{0:00}", Managers::Game().StageIndex + 1);
+        stage->text = "ESTÁGIO-" + engine::Format("{0:00}", m_stageReached);
 }
 
 bool UI_GameResultPopup::TakeInterstitialTurn(GameManager& game) {

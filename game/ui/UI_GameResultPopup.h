@@ -15,6 +15,9 @@ public:
 
     static constexpr float kTileSeconds = 0.2f;  // between two tiles, in game time
 
+    // The stage reached is taken as the popup opens: an episode's clear starts the next one's
+    // count before the popup's first frame.
+    void Awake() override;
     bool Init() override;
     void OnBackKey() override { OnClickBackButton(); }
     // Back to the lobby; only the first press counts.
@@ -32,5 +35,6 @@ public:
 private:
     engine::Coroutine CreateItems();
 
+    int m_stageReached = 1;  // one-based, at most the episode's last stage
     bool m_leaving = false;
 };

@@ -133,7 +133,10 @@ TEST_F(GameSceneTest, ClearingTheLastStageRaisesTheBestEpisodeOnlyPastItself) {
         Arrive();
         EXPECT_EQ(manager().BestStage().at(static_cast<std::size_t>(c.episode)), manager().StageIndex);
         RunFrames(100);
-        EXPECT_NE(Managers::UI().FindPopup<UI_GameResultPopup>(), nullptr);
+        const UI_GameResultPopup* result = Managers::UI().FindPopup<UI_GameResultPopup>();
+        ASSERT_NE(result, nullptr);
+        // The stage reached is the episode's last, though the next count has started.
+        EXPECT_EQ(result->GetText(UI_GameResultPopup::Texts::StageText)->text, c.episode == 0 ? "ESTÁGIO-05" : "ESTÁGIO-01");
         EXPECT_EQ(manager().BestEpisode(), c.bestAfter);
         EXPECT_EQ(manager().CurrentEpisode(), c.bestAfter);
         EXPECT_EQ(manager().StageIndex, 0);
