@@ -95,20 +95,17 @@ void UI_RevivePopup::GetGem() {
     engine::Weak<UI_RevivePopup> self(this);
     PurchaseManager::Instance()->InitiatePurchase(
         gemProductId, {.completed = [self](const engine::Product&) {
-                           if (self) self->OnGemsBought();
+                           // Paid for: the gems are the player's even when the offer has gone meanwhile.
+                           GameManager& game = Managers::Game();
+                           game.SetGem(game.Gem() + Price());
+                           game.SaveGame();
+                           Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUY_PRODUCT, 1, 1);
+                           if (self) self->StartCoroutine(self->HideGemBuyPopupNextFrame());
                        },
                        .failed = [](const engine::Product& product, engine::PurchaseFailureReason) {
                            Log::Show("UI_RevivePopup : the purchase of " + product.id + " did not go through",
                                      Log::ColorType::Red);
                        }});
-}
-
-void UI_RevivePopup::OnGemsBought() {
-    GameManager& game = Managers::Game();
-    game.SetGem(game.Gem() + Price());
-    game.SaveGame();
-    Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUY_PRODUCT, 1, 1);
-    StartCoroutine(HideGemBuyPopupNextFrame());
 }
 
 engine::Coroutine UI_RevivePopup::HideGemBuyPopupNextFrame() {

@@ -41,7 +41,6 @@ private:
     // Brings the hero back, ends the offer and saves; `gems` is what it cost.
     void Revive(int gems);
     void LeaveToResult();
-    void OnGemsBought();
     void ShowGemBuyPopup(bool shown);
     // What the gem panel sells and for how much, as the store prices it.
     std::string GemOffer() const;

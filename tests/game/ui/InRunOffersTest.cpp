@@ -197,6 +197,22 @@ TEST_F(InRunOffersTest, TooFewGemsBlinkThePriceAndOfferGemsThatOnlyACompletedPur
     EXPECT_NE(Popup<UI_RevivePopup>(), nullptr);  // the revive is still to be chosen
 }
 
+TEST_F(InRunOffersTest, GemsPaidForAreGivenAlsoWhenTheOfferHasGoneMeanwhile) {
+    game().SetGem(0);
+    DieAt(1);
+    Click("GemButton");
+    RunFrame();
+    ASSERT_NE(Click("BuyGemButton"), nullptr);
+    RunFrame();
+    Managers::UI().CloseAllPopupUI();
+    RunFrame();
+    world().FindObjectOfType<PlatformDialog>()->Choose(true);
+    ASSERT_TRUE(RunUntil([] { return !PurchaseManager::Instance()->PurchasePending(); }));
+    RunFrames(2);
+    EXPECT_EQ(game().Gem(), 20);
+    EXPECT_EQ(Saved()["Gem"], 20);
+}
+
 TEST_F(InRunOffersTest, AnAdvertRevivesForFreeAndSaves) {
     game().SetGem(5);
     DieAt(1);
