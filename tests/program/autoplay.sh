@@ -38,7 +38,8 @@ grep -qE '^\{"episode":1,"stagesCleared":1,"stages":1,"result":"cleared",' "$wor
 cmp -s "$work/before.json" "$data/SaveData.json" || fail "room 2001 changed the save: $(cat "$data/SaveData.json")"
 
 set +e
-for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1"; do
+for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1" \
+               "--autoplay --autoplay-revive maybe" "--autoplay-revive ad"; do
   # shellcheck disable=SC2086
   "$game" --headless --frames 5 $refused --data-dir "$work/bad" > /dev/null 2>&1
   refusal=$?
