@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for episode in 0 1 2; do
   data="$work/data$episode"
-  "$game" --headless --autoplay --episode "$episode" --data-dir "$data" > "$work/out" \
+  # A fixed seed: with monsters in the rooms a run can end in death, and this run must not.
+  "$game" --headless --autoplay --episode "$episode" --seed 1 --data-dir "$data" > "$work/out" \
     || fail "episode $episode: exit code $?: $(cat "$work/out")"
   summary=$(tail -n 1 "$work/out")
   stages=$(sed -E 's/.*"stages":([0-9]+).*/\1/' <<< "$summary")
