@@ -73,7 +73,14 @@ void AutoPlayer::AnswerReviveWith(PopupAnswers::Revive revive) {
 void AutoPlayer::Update() {
     const std::uint64_t stepsNow = engine::Engine::Current().clock().fixedStepCount;
     const int steps = static_cast<int>(stepsNow - std::exchange(m_stepsSeen, stepsNow));
-    if (m_result != Result::Playing) return;
+    if (m_result != Result::Playing) {
+        if (m_walker) AwaitLobby();
+        return;
+    }
+    if (!m_scene && MenuWalker::InMenus()) {
+        WalkMenus();
+        return;
+    }
     m_answers.Update();
     if (m_answers.ResultShown()) {
         m_lastProgress = Now();
@@ -150,6 +157,22 @@ bool AutoPlayer::StepNext() const {
     return clock.fixedAccumulator + clock.deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
 }
 
+void AutoPlayer::WalkMenus() {
+    if (!m_walker) m_walker.emplace(m_episode);
+    m_lastProgress = Now();
+    if (engine::GameObject* widget = m_walker->Next()) engine::Engine::Current().eventSystem().Click(*widget);
+    if (m_walker->outcome() == MenuWalker::Outcome::Locked) {
+        Report("autoplay: episode " + std::to_string(m_episode) + " is locked in the lobby");
+        End(Result::Stuck);
+    }
+}
+
+void AutoPlayer::AwaitLobby() {
+    // A person leaves the result by its button.
+    if (m_answers.ResultShown()) engine::Engine::Current().eventSystem().Click("BackButton");
+    if (MenuWalker::InLobby() || Now() - m_endedAt > kBackToLobbySeconds) engine::Engine::Current().Quit();
+}
+
 void AutoPlayer::Stop() {
     if (m_result != Result::Playing) return;
     ReportRoom("stuck after");
@@ -183,5 +206,7 @@ void AutoPlayer::End(Result result) {
     summary["revived"] = m_answers.revived();
     summary["healed"] = m_answers.healed();
     Report(summary.dump());
-    engine::Engine::Current().Quit();
+    m_endedAt = Now();
+    // From the menus, the walk goes on back to the lobby.
+    if (!m_walker) engine::Engine::Current().Quit();
 }
