@@ -10,6 +10,8 @@
 #include "game/ui/UI_HealingPopup.h"
 #include "game/ui/UI_RevivePopup.h"
 
+#include <utility>
+
 std::optional<PopupAnswers::Revive> PopupAnswers::ReviveNamed(std::string_view word) {
     if (word == "no") return Revive::No;
     if (word == "ad") return Revive::Ad;
@@ -25,6 +27,8 @@ void PopupAnswers::Update() {
     if (top != m_popup.get()) {
         m_popup = top;
         m_frames = 0;
+        m_shownAt = std::chrono::steady_clock::now();
+        m_declined = false;
     }
     if (!top || ++m_frames < kThinkFrames) return;
     if (dynamic_cast<const UI_RevivePopup*>(top))
@@ -40,12 +44,12 @@ void PopupAnswers::AnswerRevive() {
         if (waited == 0) Press("GemButton", Pressed::Revive);
         return;
     }
-    if (m_revive == Revive::Ad && waited < kPatienceFrames) {
+    if (m_revive == Revive::Ad && std::chrono::steady_clock::now() - m_shownAt < kPatience) {
         // The advert may still be loading: a person taps again a moment later.
         if (waited % kRetryFrames == 0) Press("WatchADButton", Pressed::Revive);
         return;
     }
-    if (waited == 0 || waited == kPatienceFrames) Press("ExitButton", Pressed::None);
+    if (!std::exchange(m_declined, true)) Press("ExitButton", Pressed::None);
 }
 
 void PopupAnswers::AnswerHealing() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Weak.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -11,13 +12,14 @@ class UI_Popup;
 // popup on top, takes a moment, and presses one of its buttons. By default it declines the
 // revive and buys the healing when it has the gold; the revive may instead be taken with an
 // advert or with gems (declined all the same when the gems are short, or when no advert comes
-// within a few seconds).
+// within kPatience).
 class PopupAnswers {
 public:
     enum class Revive { No, Ad, Gem };
     static constexpr int kThinkFrames = 30;     // a person's half second before pressing
     static constexpr int kRetryFrames = 60;     // between two presses for an advert still loading
-    static constexpr int kPatienceFrames = 600; // waiting for an advert, then giving up
+    // How long it waits for an advert, in real time (the adverts load on their own clock).
+    static constexpr std::chrono::seconds kPatience{10};
 
     // "no", "ad" or "gem"; nothing for any other word.
     static std::optional<Revive> ReviveNamed(std::string_view word);
@@ -41,6 +43,8 @@ private:
 
     Revive m_revive;
     int m_frames = 0;  // frames since the popup on top came up
+    std::chrono::steady_clock::time_point m_shownAt;
+    bool m_declined = false;  // the exit of the popup on top was pressed
     engine::Weak<UI_Popup> m_popup;
     Pressed m_pressed = Pressed::None;
     int m_revived = 0;
