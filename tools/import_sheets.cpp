@@ -172,7 +172,8 @@ std::optional<Imported> Import(Table& table, const fs::path& sheets, const fs::p
             std::erase(*text, '\r');
         }
         if (!asset.ParserAction(*text, problem)) {
-            for (const std::string& line : LoggedProblems(sheetLogged)) problems.push_back(sheet.string() + ": " + line);
+            for (const std::string& line : LoggedProblems(sheetLogged))
+                problems.push_back(sheet.string() + ": " + line);
             problems.push_back(sheet.string() + ": " + problem);
         }
     }
@@ -189,7 +190,9 @@ int main(int argc, char** argv) {
     std::string sheets, data, out;
     bool dryRun = false;
     CLI::App app{"Imports the designers' sheets into the game's tables"};
-    app.add_option("SHEETS", sheets, "Folder of the sheets, a folder per table")->required()->check(CLI::ExistingDirectory);
+    app.add_option("SHEETS", sheets, "Folder of the sheets, a folder per table")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "Folder of the current tables (default: Data beside SHEETS)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "Folder the tables are written to (default: the --data folder)");

@@ -61,8 +61,10 @@ std::vector<SkillData> ReadSkills(SheetText& sheet, const std::vector<SkillData>
     for (std::size_t line = 0; line < sheet.Data().size() && sheet.HasCells(line, Column::LvStart); ++line) {
         const int id = sheet.Int(line, Column::ID, "ID");
         const int type = sheet.Int(line, Column::CharacterType, "CharacterType");
-        const auto kept = std::ranges::find_if(current, [&](const SkillData& s) { return s.ID == id && s.CharacterType == type; });
-        SkillData& skill = skills.emplace_back(kept != current.end() ? *kept : SkillData{.ID = id, .CharacterType = type});
+        const auto kept =
+            std::ranges::find_if(current, [&](const SkillData& s) { return s.ID == id && s.CharacterType == type; });
+        SkillData& skill =
+            skills.emplace_back(kept != current.end() ? *kept : SkillData{.ID = id, .CharacterType = type});
         skill.SkillType = sheet.Int(line, Column::SkillType, "SkillType");
         skill.SkillName = sheet.Text(line, Column::SkillName);
         skill.Description = sheet.Text(line, Column::Description);
@@ -76,8 +78,9 @@ std::vector<SkillData> ReadSkills(SheetText& sheet, const std::vector<SkillData>
 
 void GSSO_SkillData::Load(const TableFile& file) {
     file.Read(*this);
-    skillDataByCharacterType = ByCharacterType(
-        skillDataList, [&](std::size_t i) { file.Error("skillDataList[" + std::to_string(i) + "]", SecondSkill(skillDataList[i])); });
+    skillDataByCharacterType = ByCharacterType(skillDataList, [&](std::size_t i) {
+        file.Error("skillDataList[" + std::to_string(i) + "]", SecondSkill(skillDataList[i]));
+    });
 }
 
 TableFile::Json GSSO_SkillData::ToJson() const { return TableWriter::Write(*this); }

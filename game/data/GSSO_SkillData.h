@@ -33,7 +33,17 @@ struct SkillData {
 // table itself.
 class GSSO_SkillData final : public GSSheetAsset {
 public:
-    enum ColumnType { ID = 1, CharacterType = 2, SkillType = 3, SkillName = 4, CooldownTime = 5, Description = 6, MaxLv = 7, LvStart = 8 };
+    // The sheet's columns (cell 5, the cooldown, is not read).
+    enum ColumnType {
+        ID = 1,
+        CharacterType = 2,
+        SkillType = 3,
+        SkillName = 4,
+        CooldownTime = 5,
+        Description = 6,
+        MaxLv = 7,
+        LvStart = 8,
+    };
 
     std::vector<SkillData> skillDataList;
     // Hero type -> skill ID -> row, built from the list when it loads.

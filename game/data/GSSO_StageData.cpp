@@ -107,7 +107,8 @@ std::vector<RoomGroupData> ReadRoomGroups(SheetText& sheet) {
             else if (const auto id = SheetText::ToInt(room))
                 groups[cell - 2].roomList.push_back(*id);
             else
-                sheet.Fail(line, cell, groups[cell - 2].groupName, "expected a room ID, found " + SheetText::Quoted(cells[cell]));
+                sheet.Fail(line, cell, groups[cell - 2].groupName,
+                           "expected a room ID, found " + SheetText::Quoted(cells[cell]));
         }
     }
     return groups;

@@ -117,6 +117,7 @@ std::string SheetText::Quoted(std::string_view cell) {
 
 std::string SheetText::ColumnName(std::size_t cell) {
     std::string name;
-    for (std::size_t n = cell + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    for (std::size_t n = cell + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
     return name;
 }

@@ -35,7 +35,8 @@ public:
     float Float(std::size_t index, std::size_t cell, std::string_view column);
     std::string Text(std::size_t index, std::size_t cell);
     // The cell as one of `names`; its position in them.
-    std::size_t Name(std::size_t index, std::size_t cell, std::string_view column, std::span<const std::string_view> names);
+    std::size_t Name(std::size_t index, std::size_t cell, std::string_view column,
+                     std::span<const std::string_view> names);
 
     // Records a problem at a cell of a data line (or at the line when `cell` is none).
     void Fail(std::size_t index, std::optional<std::size_t> cell, std::string_view column, std::string_view problem);

@@ -31,9 +31,8 @@ bool Plain(const Json& value) { return !value.is_structured(); }
 // A record or list written on one line: only plain values, and lists of them.
 bool OnOneLine(const Json& value) {
     if (value.is_array()) return std::all_of(value.begin(), value.end(), Plain);
-    return std::all_of(value.begin(), value.end(), [](const Json& member) {
-        return Plain(member) || (member.is_array() && OnOneLine(member));
-    });
+    return std::all_of(value.begin(), value.end(),
+                       [](const Json& member) { return Plain(member) || (member.is_array() && OnOneLine(member)); });
 }
 
 void Inline(const Json& value, std::string& out) {

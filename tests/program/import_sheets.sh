@@ -15,10 +15,17 @@ tables="StageData.json CharacterData.json SkillData.json MonsterData.json"
 "$import" "$content/Sheets" --out "$work/out" > "$work/same.out" || fail "import: $(cat "$work/same.out")"
 for table in $tables; do
   cmp -s "$content/Data/$table" "$work/out/$table" ||
-    fail "content/Sheets do not give content/Data/$table (edit the sheet, or run build/import_sheets content/Sheets):
+    fail "content/Sheets do not give content/Data/$table: carry the table's change into its sheet under content/Sheets
+(build/import_sheets content/Sheets --dry-run names the rows):
 $(diff "$content/Data/$table" "$work/out/$table" | head -20)"
 done
 [ "$(grep -c ': unchanged$' "$work/same.out")" = 4 ] || fail "an unchanged import reports changes: $(cat "$work/same.out")"
+
+# Sheets exported with "\r\n" line ends give the same tables.
+cp -r "$content/Sheets" "$work/crlf"
+sed -i 's/$/\r/' "$work/crlf"/*/*.tsv
+"$import" "$work/crlf" --data "$content/Data" --out "$work/crlf-out" > "$work/crlf.out" || fail "import: $(cat "$work/crlf.out")"
+diff -r "$work/out" "$work/crlf-out" > /dev/null || fail "sheets with \"\\r\\n\" line ends give other tables"
 
 # A copy of the content whose room-group sheet adds room 2105 to the group "Cave" (ID 12).
 cp -r "$content" "$work/content"

@@ -37,9 +37,10 @@ std::vector<int> RoomIDs(const GSSO_StageData& table) {
 
 TEST_F(SheetParserTest, EachStageSheetReplacesItsListAndOtherTitlesChangeNothing) {
     GSSO_StageData table;
-    EXPECT_EQ(Parse(table, "RoomTable\n\tID\tName\tType\tPath\n"
-                           "a\t11\tFirst\tDefault\tStage/Room_11\n"
-                           "b\t12\tSecond\tBosstMonster\tStage/Room_12\n"),
+    EXPECT_EQ(Parse(table,
+                    "RoomTable\n\tID\tName\tType\tPath\n"
+                    "a\t11\tFirst\tDefault\tStage/Room_11\n"
+                    "b\t12\tSecond\tBosstMonster\tStage/Room_12\n"),
               "");
     ASSERT_EQ(table.roomDataList.size(), 2u);
     EXPECT_EQ(table.roomDataList[1].ID, 12);
@@ -72,17 +73,19 @@ TEST_F(SheetParserTest, EachStageSheetReplacesItsListAndOtherTitlesChangeNothing
 
 TEST_F(SheetParserTest, RoomGroupsRunDownTheirOwnColumnsWhateverTheirLengths) {
     GSSO_StageData table;
-    EXPECT_EQ(Parse(table, "RoomGroupTable\n"
-                           "\tID\tMeadow\tCave\tBoss\n"
-                           "\t10\t101\t201\t301\n"
-                           "\t20\t\t202\t\n"
-                           "\t30\t103\t203\r\n"
-                           "\t\t104\n"),
+    EXPECT_EQ(Parse(table,
+                    "RoomGroupTable\n"
+                    "\tID\tMeadow\tCave\tBoss\n"
+                    "\t10\t101\t201\t301\n"
+                    "\t20\t\t202\t\n"
+                    "\t30\t103\t203\r\n"
+                    "\t\t104\n"),
               "");
     ASSERT_EQ(table.roomGroupDataList.size(), 3u);
     using Group = std::tuple<std::string, int, std::vector<int>>;
     std::vector<Group> groups;
-    for (const RoomGroupData& group : table.roomGroupDataList) groups.emplace_back(group.groupName, group.ID, group.roomList);
+    for (const RoomGroupData& group : table.roomGroupDataList)
+        groups.emplace_back(group.groupName, group.ID, group.roomList);
     EXPECT_EQ(groups, (std::vector<Group>{
                           {"Meadow", 10, {101, 103, 104}},  // the empty cell between rooms is skipped
                           {"Cave", 20, {201, 202, 203}},    // a cell's "\r" is dropped
@@ -92,10 +95,11 @@ TEST_F(SheetParserTest, RoomGroupsRunDownTheirOwnColumnsWhateverTheirLengths) {
 
 TEST_F(SheetParserTest, EpisodesTakeOnlyCellsOfDigits) {
     GSSO_StageData table;
-    EXPECT_EQ(Parse(table, "EpsoideTable\nEpisode\tStages\n"
-                           "label\t1000\t1001\t\t1002\n"
-                           "label\t2000\t2001\r\n"
-                           "label\t3000\tx7\t-1\t3001\n"),
+    EXPECT_EQ(Parse(table,
+                    "EpsoideTable\nEpisode\tStages\n"
+                    "label\t1000\t1001\t\t1002\n"
+                    "label\t2000\t2001\r\n"
+                    "label\t3000\tx7\t-1\t3001\n"),
               "");
     ASSERT_EQ(table.epsodieDataList.size(), 3u);
     EXPECT_EQ(table.epsodieDataList[0].stageIDs, (std::vector<int>{1000, 1001, 1002}));
@@ -106,11 +110,16 @@ TEST_F(SheetParserTest, EpisodesTakeOnlyCellsOfDigits) {
 
 TEST_F(SheetParserTest, ReplacedRoomsAndStagesKeepTheFieldsNoSheetCarries) {
     GSSO_StageData table;
-    table.roomDataList = {{.ID = 11, .roomName = "old", .direction = EnumTypes::Direction::Left,
-                           .minCameraBoundary = {1, 2, 0}, .maxCameraBoundary = {3, 4, 0}}};
+    table.roomDataList = {{.ID = 11,
+                           .roomName = "old",
+                           .direction = EnumTypes::Direction::Left,
+                           .minCameraBoundary = {1, 2, 0},
+                           .maxCameraBoundary = {3, 4, 0}}};
     table.stageDataList = {{.ID = 7, .powerPoint = 5}};
-    EXPECT_EQ(Parse(table, "RoomTable\n\tID\tName\tType\tPath\n\t12\tNew\tDefault\tp\n\t11\tRenamed\tObstacle\tq\n"), "");
-    EXPECT_EQ(Parse(table, "StageTable\n\tID\tName\tType\tGroup\n\t7\tSeven\tDefault\t1\n\t8\tEight\tDefault\t1\n"), "");
+    EXPECT_EQ(Parse(table, "RoomTable\n\tID\tName\tType\tPath\n\t12\tNew\tDefault\tp\n\t11\tRenamed\tObstacle\tq\n"),
+              "");
+    EXPECT_EQ(Parse(table, "StageTable\n\tID\tName\tType\tGroup\n\t7\tSeven\tDefault\t1\n\t8\tEight\tDefault\t1\n"),
+              "");
 
     ASSERT_EQ(RoomIDs(table), (std::vector<int>{12, 11}));
     const RoomData& kept = table.roomDataList[1];
@@ -127,8 +136,8 @@ TEST_F(SheetParserTest, KnightStatsFollowTheirCodesAndLevelsBeyondTheSheetStayZe
     GSSO_CharacterData table;
     table.KnightStatDatas = {{.LevelName = "old", .Health = 999, .StatusResistance = 4}};
     std::string header = "\tStat\tCode";
-    std::string health = "\tHealth\t100", defense = "\tDefense\t102", chance = "\tChance\t105",
-                unknown = "\tLuck\t999", speed = "\tSpeed\t104";
+    std::string health = "\tHealth\t100", defense = "\tDefense\t102", chance = "\tChance\t105", unknown = "\tLuck\t999",
+                speed = "\tSpeed\t104";
     for (int level = 1; level <= 12; ++level) {
         header += "\tLV " + std::to_string(level);
         health += "\t" + std::to_string(100 + level);
@@ -177,8 +186,8 @@ TEST_F(SheetParserTest, HeroTypesReplaceTheListAndKeepTheirSkills) {
 
 TEST_F(SheetParserTest, SkillsReadTheirColumnsKeepTheirStatsAndRefuseASecondSkillOfTheSameType) {
     GSSO_SkillData table;
-    table.skillDataList = {{.IconSprite = "Sprites/icon", .ID = 101, .CharacterType = 1001, .CooldownTime = 6,
-                            .Stats = {{.Damage = 35}}}};
+    table.skillDataList = {
+        {.IconSprite = "Sprites/icon", .ID = 101, .CharacterType = 1001, .CooldownTime = 6, .Stats = {{.Damage = 35}}}};
     const std::string header = "SkillTable\n\tID\tType\tKind\tName\tCooldown\tDescription\tMaxLv\n";
     EXPECT_EQ(Parse(table, header + "\t101\t1001\t0\tSting\t99\tStab.\t3\n\t201\t1001\t1\tGuard\t\tHold.\t1\n"), "");
     ASSERT_EQ(table.skillDataList.size(), 2u);
@@ -212,7 +221,8 @@ TEST_F(SheetParserTest, TheMonsterTableKeepsTheMemberOrderOfItsJson) {
                "\"공격타입\": \"\", \"체력\": 1, \"공격력\": 1, \"방어력\": 0, \"이동속도\": 1, \"공격속도\": 1, "
                "\"치명타확률\": 0, \"치명타데미지\": 0, \"스킬쿨타임\": 0, \"데미지저항력\": 0}";
     };
-    table.monsterDataJson = "{\"Zeta\": " + row(3, "z") + ", \"Alpha\": " + row(1, "a") + ", \"Mid\": " + row(2, "m") + "}";
+    table.monsterDataJson =
+        "{\"Zeta\": " + row(3, "z") + ", \"Alpha\": " + row(1, "a") + ", \"Mid\": " + row(2, "m") + "}";
     EXPECT_EQ(Parse(table, ""), "");
     std::vector<int> ids;
     for (const MonsterData& monster : table.MonsterDatas) ids.push_back(monster.ID);
@@ -248,17 +258,18 @@ TEST_F(SheetParserTest, ABadSheetNamesItsLineAndColumnAndChangesNothing) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {"RoomTable\n\tID\tName\tType\tPath\n\t11\tA\tDefault\tp\n\t12\tB\tDefault\n",
-         "line 4: 4 cells, 5 expected"},
+        {"RoomTable\n\tID\tName\tType\tPath\n\t11\tA\tDefault\tp\n\t12\tB\tDefault\n", "line 4: 4 cells, 5 expected"},
         {"RoomTable\n\tID\tName\tType\tPath\n\t11\tA\tDefault\tp\n\n", "line 4: 1 cell, 5 expected"},
-        {"RoomTable\n\tID\tName\tType\tPath\n\t1x\tA\tDefault\tp\n", "line 3, column B (ID): expected a whole number, found \"1x\""},
+        {"RoomTable\n\tID\tName\tType\tPath\n\t1x\tA\tDefault\tp\n",
+         "line 3, column B (ID): expected a whole number, found \"1x\""},
         {"RoomTable\n\tID\tName\tType\tPath\n\t11\tA\tBossy\tp\n",
          "line 3, column D (roomType): \"Bossy\" is not one of Default, Obstacle, BasicMonster, EliteMonster, "
          "BosstMonster, Recovery, Hidden, Shop"},
         {"StageTable\n\tID\tName\tType\tGroup\n\t7\tSeven\tDefault\t3\r\n",
          "line 3, column E (roomGroup): expected a whole number, found \"3\\r\""},
-        {"RoomGroupTable\n\tID\tA\tB\n\t1\t11\t12\n", "line 4: the sheet ends before the ID of group 2 of 2 (the IDs go "
-                                                      "down column B, one line per group)"},
+        {"RoomGroupTable\n\tID\tA\tB\n\t1\t11\t12\n",
+         "line 4: the sheet ends before the ID of group 2 of 2 (the IDs go "
+         "down column B, one line per group)"},
         {"RoomGroupTable\n\tID\tA\n\t1\t11\t12\n", "line 3, column D: a room beyond the last group's column"},
         {"RoomGroupTable\n\tID\tA\n\t1\t11\n\t\tnone\n", "line 4, column C (A): expected a room ID, found \"none\""},
     };

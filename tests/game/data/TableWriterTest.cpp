@@ -54,7 +54,8 @@ TEST_F(TableWriterTest, FloatsAreWrittenInTheirShortestFormAndUnchangedValuesKee
     EXPECT_EQ(TableWriter::Number(6.0f).dump(), "6.0");
 
     const Json current = Json::parse(R"({"rows": [{"ID": 2, "t": 6, "v": [0, 1.5]}, {"ID": 1, "t": 6}]})");
-    const Json fresh = Json::parse(R"({"rows": [{"ID": 1, "t": 6.0}, {"ID": 3, "t": 6.0}, {"ID": 2, "t": 7.0, "v": [0.0, 1.5]}]})");
+    const Json fresh =
+        Json::parse(R"({"rows": [{"ID": 1, "t": 6.0}, {"ID": 3, "t": 6.0}, {"ID": 2, "t": 7.0, "v": [0.0, 1.5]}]})");
     EXPECT_EQ(TableWriter::Settle(fresh, current).dump(),
               R"({"rows":[{"ID":1,"t":6},{"ID":3,"t":6.0},{"ID":2,"t":7.0,"v":[0,1.5]}]})");
 }
