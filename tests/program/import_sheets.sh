@@ -44,6 +44,16 @@ expected='< {"groupName": "Cave", "ID": 12, "roomList": [2111, 2112, 2113, 2114,
 [ "$(sed -E 's/^([<>]) +/\1 /' <<< "$changed")" = "$expected" ] || fail "the table changed otherwise: $changed"
 "$check" --content "$work/content" > "$work/check.out" || fail "content check: $(tail -n 20 "$work/check.out")"
 
+# Rows added and removed are named; a dry run writes nothing.
+cp -r "$content/Sheets" "$work/rows"
+printf '\t3001\tNew Room\tObstacle\tStage/Room_3001\n' >> "$work/rows/StageData/RoomTable.tsv"
+sed -i '/^\t105\t/d' "$work/rows/StageData/StageTable.tsv"
+"$import" "$work/rows" --data "$content/Data" --out "$work/rows-out" --dry-run > "$work/rows.out" ||
+  fail "import: $(cat "$work/rows.out")"
+[ ! -e "$work/rows-out" ] || fail "--dry-run wrote $(ls "$work/rows-out")"
+[ "$(grep -v ': unchanged$' "$work/rows.out")" = 'StageData.json: stageDataList ID 105: removed
+StageData.json: roomDataList ID 3001: added' ] || fail "added and removed rows: $(cat "$work/rows.out")"
+
 # A short line or a number cell that is no number stops the import, names the sheet, the line
 # and the column, and writes nothing.
 for bad in 'RoomTable.tsv 4 s/\tStage\/Room_1002$//' 'StageTable.tsv 5 s/\t3$/\tthree/'; do
