@@ -80,7 +80,12 @@ std::vector<CharacterStatData> ReadStats(SheetText& sheet, const std::vector<Cha
         if (level <= current.size()) rows[level - 1].StatusResistance = current[level - 1].StatusResistance;
     }
     const std::size_t cells = std::max<std::size_t>(sheet.Header().size(), 3);
-    const std::size_t levels = std::min(cells - 3, rows.size());
+    const std::size_t levels = cells - 3;
+    if (levels > rows.size()) {
+        sheet.FailHeader(rows.size() + 3,
+                         "a level column beyond level " + std::to_string(rows.size()) + ", the last the table holds");
+        return rows;
+    }
     for (std::size_t line = 0; line < sheet.Data().size() && sheet.HasCells(line, cells); ++line) {
         const auto code = static_cast<STAT_TYPE>(sheet.Int(line, 2, "stat code"));
         const auto column = std::ranges::find(kStatColumns, code, &StatColumn::code);

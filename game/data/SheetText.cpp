@@ -99,6 +99,10 @@ void SheetText::Fail(std::size_t index, std::optional<std::size_t> cell, std::st
     m_problem += ": " + std::string(problem);
 }
 
+void SheetText::FailHeader(std::size_t cell, std::string_view problem) {
+    if (ok()) m_problem = "line 2, column " + ColumnName(cell) + ": " + std::string(problem);
+}
+
 std::string SheetText::Quoted(std::string_view cell) {
     std::string quoted = "\"";
     for (const char c : cell) {

@@ -40,6 +40,8 @@ public:
 
     // Records a problem at a cell of a data line (or at the line when `cell` is none).
     void Fail(std::size_t index, std::optional<std::size_t> cell, std::string_view column, std::string_view problem);
+    // Records a problem at a cell of the header.
+    void FailHeader(std::size_t cell, std::string_view problem);
 
     bool ok() const { return m_problem.empty(); }
     const std::string& problem() const { return m_problem; }

@@ -289,6 +289,9 @@ TEST_F(SheetParserTest, ABadSheetNamesItsLineAndColumnAndChangesNothing) {
     EXPECT_TRUE(heroes.KnightStatDatas.empty());
     problem = Parse(heroes, "KnightData\n\tStat\tCode\tLV 1\tLV 2\n\tHealth\t100\t10\n");
     EXPECT_EQ(problem, "line 3: 4 cells, 5 expected");
+    std::string levels = "KnightData\n\tStat\tCode";
+    for (int level = 1; level <= 31; ++level) levels += "\tLV " + std::to_string(level);
+    EXPECT_EQ(Parse(heroes, levels + "\n"), "line 2, column AH: a level column beyond level 30, the last the table holds");
 
     GSSO_StageData whole;
     EXPECT_EQ(Parse(whole, "RoomTable\n\tID\tName\tType\tPath\n\t11\tA\tDefault\tp\n"), "");
