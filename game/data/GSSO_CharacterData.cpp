@@ -65,12 +65,8 @@ constexpr std::array<StatColumn, 7> kStatColumns = {{
 }};
 
 std::vector<CharacterTypeData> ReadTypes(SheetText& sheet, const std::vector<CharacterTypeData>& current) {
-    std::vector<CharacterTypeData> types;
-    for (std::size_t line = 0; line < sheet.Data().size() && sheet.HasCells(line, 3); ++line) {
-        CharacterTypeData& type = types.emplace_back(TableRows::Previous(current, sheet.Int(line, 1, "ID")));
-        type.TypeName = sheet.Text(line, 2);
-    }
-    return types;
+    return sheet.RowsByID(current, 3,
+                          [&](CharacterTypeData& type, std::size_t line) { type.TypeName = sheet.Text(line, 2); });
 }
 
 std::vector<CharacterStatData> ReadStats(SheetText& sheet, const std::vector<CharacterStatData>& current) {

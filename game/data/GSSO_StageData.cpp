@@ -62,25 +62,19 @@ E NameCell(SheetText& sheet, std::size_t line, std::size_t cell, std::string_vie
 }
 
 std::vector<RoomData> ReadRooms(SheetText& sheet, const std::vector<RoomData>& current) {
-    std::vector<RoomData> rooms;
-    for (std::size_t line = 0; line < sheet.Data().size() && sheet.HasCells(line, 5); ++line) {
-        RoomData& room = rooms.emplace_back(TableRows::Previous(current, sheet.Int(line, 1, "ID")));
+    return sheet.RowsByID(current, 5, [&](RoomData& room, std::size_t line) {
         room.roomName = sheet.Text(line, 2);
         room.roomType = NameCell<EnumTypes::RoomType>(sheet, line, 3, "roomType");
         room.resourcePath = sheet.Text(line, 4);
-    }
-    return rooms;
+    });
 }
 
 std::vector<StageData> ReadStages(SheetText& sheet, const std::vector<StageData>& current) {
-    std::vector<StageData> stages;
-    for (std::size_t line = 0; line < sheet.Data().size() && sheet.HasCells(line, 5); ++line) {
-        StageData& stage = stages.emplace_back(TableRows::Previous(current, sheet.Int(line, 1, "ID")));
+    return sheet.RowsByID(current, 5, [&](StageData& stage, std::size_t line) {
         stage.stageName = sheet.Text(line, 2);
         stage.stageType = NameCell<EnumTypes::RoomType>(sheet, line, 3, "stageType");
         stage.roomGroup = sheet.Int(line, 4, "roomGroup");
-    }
-    return stages;
+    });
 }
 
 std::vector<RoomGroupData> ReadRoomGroups(SheetText& sheet) {

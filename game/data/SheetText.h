@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/TableRows.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -52,6 +54,17 @@ public:
     static std::string Quoted(std::string_view cell);
     // "A", "Z", "AA": the spreadsheet's name for a column, from 0.
     static std::string ColumnName(std::size_t cell);
+
+    // A row per data line of at least `cells` cells, each started from the row of `current`
+    // with the ID in column B (so that it keeps the fields no sheet carries), then given to
+    // `fill(row, line)`.
+    template <class Row, class Fill>
+    std::vector<Row> RowsByID(const std::vector<Row>& current, std::size_t cells, Fill fill) {
+        std::vector<Row> rows;
+        for (std::size_t line = 0; line < Data().size() && HasCells(line, cells); ++line)
+            fill(rows.emplace_back(TableRows::Previous(current, Int(line, 1, "ID"))), line);
+        return rows;
+    }
 
     // The rows read from the sheet in place of `rows`, unless the sheet had a problem.
     template <class Rows>
