@@ -14,8 +14,9 @@
 // header; data starts at line 2, and cell 0 of a data line is a label. A final line break
 // ends the last line rather than starting an empty one.
 //
-// The readers keep the first problem met ("line 5, column D (roomType): ..."; lines and
-// columns as the spreadsheet shows them) and give a default value after it, so that a parser
+// Lines and cells count from 0 here; problems name them as the spreadsheet and an editor show
+// them, from line 1 and column A ("line 5, column D (roomType): ..." is cell 3 of data line 2).
+// The readers keep the first problem met and give a default value after it, so that a parser
 // reads its cells straight through and asks ok() at the end.
 class SheetText {
 public:
