@@ -45,7 +45,9 @@ TEST_F(ActiveSkillTest, TheCastLockIsExclusiveAndAlwaysComesBack) {
     for (const bool interrupted : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "skill " << c.id << (interrupted ? ", knocked out" : ", to its end"));
+            // Running on the ground again (a knockback throws the hero up), as the back dash wants.
             ASSERT_TRUE(RunsAgain(hero));
+            ASSERT_TRUE(RunUntil([&] { return hero.IsGrounded(); }, 120));
             ASSERT_TRUE(Cast(c.id));
             ASSERT_TRUE(RunUntil([&] { return In(hero, c.state); }, 3));
             EXPECT_FALSE(Castable());
@@ -113,6 +115,7 @@ TEST_F(ActiveSkillTest, TheBackDashIsRefusedOffTheGround) {
     ASSERT_FALSE(hero.IsGrounded());
     EXPECT_FALSE(Cast(106));
     ASSERT_TRUE(RunsAgain(hero));
+    RunFrames(2);  // landed: no longer moving down
     const float before = At(hero).x;
     ASSERT_TRUE(Cast(106));
     RunFrames(5);
