@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/skill/SkillTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
     RegisterSkillTypes(engine);
+    RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);
