@@ -1,8 +1,10 @@
 #include "game/autoplay/SkillCaster.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/character/CharacterSnapshot.h"
 #include "game/core/Managers.h"
+#include "game/monster/Monster.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
@@ -14,19 +16,21 @@
 
 namespace {
 
-// The dashes want a monster in their path and ground all the way; the strikes in place want it
-// within the sword's reach; the back dash wants one too close and room behind; the sword wave
-// is cast once for the room. The potion and the empty skill have no moment.
+// The dashes want a monster open to a hit in their path and ground all the way; the strikes in
+// place want it within the sword's reach; the back dash wants one too close and room behind; the
+// defense waits for a guarded monster's blow; the barrier, which wards off nothing, goes up for
+// a monster still coming; the sword wave is cast once for the room. The potion and the empty
+// skill have no moment.
 constexpr SkillCaster::Moment kMoments[] = {
-    {.id = 101, .reach = 3.5f, .carries = 4.5f, .healBelow = 0, .once = false},
-    {.id = 102, .reach = 1.6f, .carries = 0, .healBelow = 0, .once = false},
-    {.id = 103, .reach = 0, .carries = 0, .healBelow = 0.6f, .once = false},
-    {.id = 105, .reach = 1.6f, .carries = 0, .healBelow = 0, .once = false},
-    {.id = 106, .reach = 1.0f, .carries = -3.5f, .healBelow = 0, .once = false},
-    {.id = 107, .reach = 2.5f, .carries = 4.5f, .healBelow = 0, .once = false},
-    {.id = 108, .reach = 1.2f, .carries = 0, .healBelow = 0, .once = false},
-    {.id = 109, .reach = 0, .carries = 0, .healBelow = 0, .once = true},
-    {.id = 110, .reach = 1.6f, .carries = 0, .healBelow = 0, .once = false},
+    {.id = 101, .reach = 3.5f, .clear = 0, .onGuard = false, .carries = 4.5f, .healBelow = 0, .once = false},
+    {.id = 102, .reach = 1.6f, .clear = 0, .onGuard = false, .carries = 0, .healBelow = 0, .once = false},
+    {.id = 103, .reach = 0, .clear = 0, .onGuard = false, .carries = 0, .healBelow = 0.6f, .once = false},
+    {.id = 105, .reach = 1.6f, .clear = 0, .onGuard = false, .carries = 0, .healBelow = 0, .once = false},
+    {.id = 106, .reach = 1.0f, .clear = 0, .onGuard = false, .carries = -3.5f, .healBelow = 0, .once = false},
+    {.id = 107, .reach = 2.5f, .clear = 0, .onGuard = false, .carries = 4.5f, .healBelow = 0, .once = false},
+    {.id = 108, .reach = 1.6f, .clear = 0, .onGuard = true, .carries = 0, .healBelow = 0, .once = false},
+    {.id = 109, .reach = 0, .clear = 0, .onGuard = false, .carries = 0, .healBelow = 0, .once = true},
+    {.id = 110, .reach = 3.5f, .clear = 2.0f, .onGuard = false, .carries = 0, .healBelow = 0, .once = false},
 };
 
 constexpr float kBodyHeight = 0.75f;  // of the hero's middle above its feet
@@ -74,13 +78,24 @@ std::string_view SkillCaster::Decide(const CharacterSnapshot& hero, int maxHp) {
 bool SkillCaster::IsMoment(const Moment& moment, const CharacterSnapshot& hero, int maxHp) const {
     if (moment.once) return m_castThisRoom != moment.id;
     if (moment.healBelow > 0) return maxHp > 0 && static_cast<float>(hero.hp) < moment.healBelow * static_cast<float>(maxHp);
-    return MonsterWithin(hero.position, hero.facing, moment.reach) && GroundAlong(hero.position, hero.facing, moment.carries);
+    if (moment.clear > 0 && Ahead(hero.position, hero.facing, 0, moment.clear) != Sight::Nothing) return false;
+    const Sight wanted = moment.onGuard ? Sight::Guarded : Sight::Open;
+    return Ahead(hero.position, hero.facing, moment.clear, moment.reach) == wanted &&
+           GroundAlong(hero.position, hero.facing, moment.carries);
 }
 
-bool SkillCaster::MonsterWithin(engine::Vec3 feet, float face, float reach) const {
-    std::array<engine::Collider2D*, 1> found{};
-    const engine::Vec2 centre{feet.x + face * reach * 0.5f, feet.y + kBodyHeight};
-    return engine::Physics2D::OverlapBox(centre, {reach, 1.3f}, 0, m_monsters, found) > 0;
+SkillCaster::Sight SkillCaster::Ahead(engine::Vec3 feet, float face, float from, float to) const {
+    std::array<engine::Collider2D*, 4> found{};
+    const engine::Vec2 centre{feet.x + face * (from + to) * 0.5f, feet.y + kBodyHeight};
+    const int count = engine::Physics2D::OverlapBox(centre, {to - from, 1.3f}, 0, m_monsters, found);
+    Sight sight = Sight::Nothing;
+    for (int i = 0; i < count; ++i) {
+        const Monster* monster = found[static_cast<std::size_t>(i)]->gameObject().GetComponentInParent<Monster>();
+        if (monster && monster->CurrentState() == EnumTypes::MonsterState::Dead) continue;
+        if (monster && !monster->Rules().damagedIn.contains(monster->CurrentState())) return Sight::Guarded;
+        sight = Sight::Open;
+    }
+    return sight;
 }
 
 bool SkillCaster::GroundAlong(engine::Vec3 feet, float face, float distance) const {

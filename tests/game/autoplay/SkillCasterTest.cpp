@@ -37,7 +37,8 @@ protected:
 };
 
 // Each skill's moment: a monster in reach, ground along the way the skill carries the hero,
-// little HP for the healing strike, once a room for the sword wave.
+// little HP for the healing strike, a monster still coming for the barrier, once a room for the
+// sword wave. (The defense's moment, a guarded monster's blow, wants a real monster.)
 TEST_F(SkillCasterTest, EachSkillIsCastWhenItHelpsAndOnlyThen) {
     const struct {
         const char* what;
@@ -55,6 +56,9 @@ TEST_F(SkillCasterTest, EachSkillIsCastWhenItHelpsAndOnlyThen) {
         {"a heal at full HP", 103, 0, 1, {0, 0}, false},
         {"a back dash with a monster too close", 106, 0.8f, 1, {0, 0}, true},
         {"a back dash with a wall close behind", 106, 0.8f, 1, {-8, 0}, false},
+        {"the barrier for a monster still coming", 110, 3.0f, 1, {0, 0}, true},
+        {"the barrier with a monster already at the sword", 110, 1.0f, 1, {0, 0}, false},
+        {"the defense with no blow coming", 108, 1.0f, 1, {0, 0}, false},
         {"the sword wave, whatever is near", 109, 0, 1, {0, 0}, true},
         {"the potion, which has no moment", 111, 1.0f, 0.2f, {0, 0}, false},
     };
