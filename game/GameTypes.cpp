@@ -8,6 +8,7 @@
 #include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
+#include "game/skill/SkillTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterSkillTypes(engine);
     RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);

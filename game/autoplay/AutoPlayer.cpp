@@ -95,7 +95,10 @@ void AutoPlayer::Update() {
     if (room && hero && m_pilot) {
         const CharacterSnapshot seen = hero->Snapshot();
         Judge(*room, seen);
-        if (m_result == Result::Playing && !m_arrived && !m_dead) PressControl(m_pilot->Decide(seen, steps, StepNext()));
+        if (m_result == Result::Playing && !m_arrived && !m_dead) {
+            const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
+            if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+        }
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -111,6 +114,7 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
+    m_caster.emplace();
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());
 }
@@ -149,6 +153,12 @@ void AutoPlayer::PressControl(RoomPilot::Press press) const {
     engine::EventSystem& events = engine::Engine::Current().eventSystem();
     if (press == RoomPilot::Press::Jump) events.Click("JumpButton");
     if (press == RoomPilot::Press::Attack) events.Click("AttackButton");
+}
+
+bool AutoPlayer::PressSkill(const CharacterSnapshot& seen, int maxHp) {
+    const std::string_view button = m_caster->Decide(seen, maxHp);
+    if (!button.empty()) engine::Engine::Current().eventSystem().Click(button);
+    return !button.empty();
 }
 
 bool AutoPlayer::StepNext() const {
