@@ -7,6 +7,7 @@
 #include "game/data/DataTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
+#include "game/skill/SkillTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/world/WorldTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterSkillTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);

@@ -16,6 +16,8 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesIds.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/skill/SkillController.h"
+#include "game/skill/Skill_Comp.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
 
@@ -60,12 +62,16 @@ bool GameScene::Do_Initialized() {
         if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
-    // The skills of a run come with the skill registry; until then no press casts one.
-    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int skillID) { return CastSkill(skillID); });
     game.CanInputButton = false;
     game.IsGameOver = false;
     Managers::GamesServices().CheckUnlockAchievementAll();
     return true;
+}
+
+bool GameScene::CastSkill(int skillID) {
+    if (!SkillController::IsAcquireSkill(skillID)) return false;
+    return SkillController::GetSkillComponent(skillID)->Execute();
 }
 
 void GameScene::Start() {

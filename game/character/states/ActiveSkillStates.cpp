@@ -1,0 +1,87 @@
+#include "game/character/states/StateActiveSkill_1.h"
+#include "game/character/states/StateActiveSkill_2.h"
+#include "game/character/states/StateActiveSkill_3.h"
+#include "game/character/states/StateActiveSkill_BackDash.h"
+#include "game/character/states/StateActiveSkill_Defense.h"
+#include "game/character/states/StateActiveSkill_Hook.h"
+#include "game/character/states/StateActiveSkill_Shild.h"
+#include "game/character/states/StateActiveSkill_SpinningAttack.h"
+#include "game/character/states/StateActiveSkill_ThreeStepSlash.h"
+
+// What each casting state plays and where the sword hits while it lasts. The dashes thrust far
+// ahead, the spin reaches all round, the others strike as a ground swing does; the rope does
+// not strike at all.
+using CharacterStates::CharacterState;
+using Motion = EnumTypes::AttackMotionTypes;
+
+const ActiveSkillState::Row StateActiveSkill_1::ROW{
+    .tag = CharacterState::ActiveSkil1,
+    .trigger = engine::StringToHash("triggerActiveSkill_1_3_Ground"),
+    .hitBox = Motion::StingAttackSkillFromGround_Lv3,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_2::ROW{
+    .tag = CharacterState::ActiveSkil2,
+    .trigger = 0,  // chosen on entering, by where the hero is
+    .hitBox = Motion::ContinuousAttackSkillFromGround_Lv3,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_3::ROW{
+    .tag = CharacterState::ActiveSkil3,
+    .trigger = engine::StringToHash("triggerActiveSkill_3_3_Ground"),
+    .hitBox = Motion::DownwardStrikeFromGround_Lv3,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_Hook::ROW{
+    .tag = CharacterState::RopeHanging,
+    .trigger = Hash::Trigger_HookSkill,
+    .hitBox = std::nullopt,
+    .sound = {},
+    .sendsExit = false,
+};
+
+const ActiveSkillState::Row StateActiveSkill_ThreeStepSlash::ROW{
+    .tag = CharacterState::ThreeStepSlash,
+    .trigger = Hash::Trigger_ThreeStepSlash,
+    .hitBox = Motion::GroundAttack,
+    .sound = SKILL_SOUND,
+    .sendsExit = false,
+};
+
+const ActiveSkillState::Row StateActiveSkill_BackDash::ROW{
+    .tag = CharacterState::BackDash,
+    .trigger = Hash::Trigger_BackDash,
+    .hitBox = Motion::GroundAttack,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_SpinningAttack::ROW{
+    .tag = CharacterState::SpinningAttack,
+    .trigger = Hash::Trigger_SpinningAttack,
+    .hitBox = Motion::JumpAttack,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_Defense::ROW{
+    .tag = CharacterState::Defense,
+    .trigger = Hash::Trigger_Defense,
+    .hitBox = Motion::GroundAttack,
+    .sound = {},
+    .sendsExit = true,
+};
+
+const ActiveSkillState::Row StateActiveSkill_Shild::ROW{
+    .tag = CharacterState::Shild,
+    .trigger = Hash::Trigger_Shild,
+    .hitBox = Motion::GroundAttack,
+    .sound = {},
+    .sendsExit = true,
+};
