@@ -9,6 +9,7 @@
 #include "game/ui/UI_Fader.h"
 #include "game/ui/TutorialHints.h"
 #include "game/ui/UI_GameScene.h"
+#include "game/ui/UI_SelectSkillPopup.h"
 #include "game/ui/UiTween.h"
 
 void RegisterUiTypes(engine::Engine& engine) {
@@ -17,6 +18,7 @@ void RegisterUiTypes(engine::Engine& engine) {
     registry.Register<UI_EventHandler>("UI_EventHandler");
     registry.Register<UI_Fader>("UI_Fader");
     registry.Register<UI_GameScene>("UI_GameScene");
+    registry.Register<UI_SelectSkillPopup>("UI_SelectSkillPopup");
     registry.Register<TutorialHints>("TutorialHints");
     registry.Register<AutoAnimation>("AutoAnimation");
     registry.Register<Halftone>("Halftone");
