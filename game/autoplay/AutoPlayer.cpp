@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterSnapshot.h"
@@ -75,7 +76,14 @@ void AutoPlayer::Update() {
     if (room && hero && m_pilot) {
         const CharacterSnapshot seen = hero->Snapshot();
         Judge(*room, seen);
-        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(seen, steps, StepNext()));
+        if (m_result == Result::Playing && !m_arrived) {
+            const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
+            switch (m_rope->Decide(seen, engine::Time::deltaTime())) {
+                case RopeSwing::Press::None: PressControl(press); break;
+                case RopeSwing::Press::Rope: engine::Engine::Current().eventSystem().Click(m_rope->Button()); break;
+                case RopeSwing::Press::Jump: PressControl(RoomPilot::Press::Jump); break;
+            }
+        }
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -91,6 +99,7 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
+    m_rope.emplace(RopeSwing::ButtonOfRope());
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());
 }

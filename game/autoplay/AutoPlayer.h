@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "game/autoplay/RoomPilot.h"
+#include "game/autoplay/RopeSwing.h"
 
 #include <chrono>
 #include <cstdint>
@@ -59,6 +60,7 @@ private:
     int m_roomID = 0;
     int m_stage = 0;  // the room's stage index
     std::optional<RoomPilot> m_pilot;
+    std::optional<RopeSwing> m_rope;
     double m_roomStart = 0;     // game time
     double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate
     float m_nearest = 0;
