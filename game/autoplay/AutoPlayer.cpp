@@ -79,9 +79,11 @@ void AutoPlayer::Update() {
         if (m_result == Result::Playing && !m_arrived) {
             const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
             switch (m_rope->Decide(seen, engine::Time::deltaTime())) {
-                case RopeSwing::Press::None: PressControl(press); break;
                 case RopeSwing::Press::Rope: engine::Engine::Current().eventSystem().Click(m_rope->Button()); break;
                 case RopeSwing::Press::Jump: PressControl(RoomPilot::Press::Jump); break;
+                case RopeSwing::Press::None:
+                    if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+                    break;
             }
         }
     }
@@ -100,6 +102,7 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_arrived = false;
     m_pilot.emplace(*room, hero);
     m_rope.emplace(RopeSwing::ButtonOfRope());
+    m_caster.emplace();
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());
 }
@@ -134,6 +137,12 @@ void AutoPlayer::PressControl(RoomPilot::Press press) const {
     engine::EventSystem& events = engine::Engine::Current().eventSystem();
     if (press == RoomPilot::Press::Jump) events.Click("JumpButton");
     if (press == RoomPilot::Press::Attack) events.Click("AttackButton");
+}
+
+bool AutoPlayer::PressSkill(const CharacterSnapshot& seen, int maxHp) {
+    const std::string_view button = m_caster->Decide(seen, maxHp);
+    if (!button.empty()) engine::Engine::Current().eventSystem().Click(button);
+    return !button.empty();
 }
 
 bool AutoPlayer::StepNext() const {

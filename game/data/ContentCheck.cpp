@@ -88,6 +88,7 @@ std::vector<std::string> ContentCheck::Run() {
     check.CheckImages();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
+    check.CheckSkills();
     check.CheckTiledPictures();
     return std::move(check.m_problems);
 }

@@ -29,6 +29,8 @@ class GameObject;
 //   the camera can show inside its limits, and ground under the departure gate; the camera at
 //   rest keeps the hero's way from gate to gate above the HUD's jump and attack buttons (see
 //   FramingCheck); each room is destroyed again once looked at;
+// - every skill of the skill table has a component template naming its component and an object
+//   template that builds its skill object as authored (the sting dash holds its three dashes);
 // - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
@@ -52,6 +54,9 @@ private:
                       engine::Vec2 arrival);
     void CheckRuns();
     void CheckTiledPictures();
+    // Every skill of the table can be acquired and cast: its component and object templates
+    // build, and the object is a skill (game/data/ContentCheckSkills.cpp).
+    void CheckSkills();
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).

@@ -4,7 +4,7 @@
 #include "engine/content/JsonMath.h"
 #include "engine/content/TemplateFields.h"
 #include "game/character/CharacterController.h"
-#include "game/character/states/StateActiveSkill_1.h"
+#include "game/character/states/PlainCastingState.h"
 #include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"

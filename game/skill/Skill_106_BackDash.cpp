@@ -2,7 +2,7 @@
 
 #include "engine/anim/Event.h"
 #include "game/character/CharacterController.h"
-#include "game/character/states/StateActiveSkill_BackDash.h"
+#include "game/character/states/PlainCastingState.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Event.h"
 #include "engine/core/Time.h"
 #include "game/character/CharacterController.h"
-#include "game/character/states/StateActiveSkill_SpinningAttack.h"
+#include "game/character/states/PlainCastingState.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 

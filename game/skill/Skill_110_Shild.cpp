@@ -3,7 +3,7 @@
 #include "engine/anim/Event.h"
 #include "engine/content/TemplateFields.h"
 #include "game/character/CharacterController.h"
-#include "game/character/states/StateActiveSkill_Shild.h"
+#include "game/character/states/PlainCastingState.h"
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
 

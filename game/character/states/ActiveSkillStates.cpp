@@ -1,11 +1,6 @@
-#include "game/character/states/StateActiveSkill_1.h"
+#include "game/character/states/PlainCastingState.h"
 #include "game/character/states/StateActiveSkill_2.h"
-#include "game/character/states/StateActiveSkill_3.h"
-#include "game/character/states/StateActiveSkill_BackDash.h"
-#include "game/character/states/StateActiveSkill_Defense.h"
 #include "game/character/states/StateActiveSkill_Hook.h"
-#include "game/character/states/StateActiveSkill_Shild.h"
-#include "game/character/states/StateActiveSkill_SpinningAttack.h"
 #include "game/character/states/StateActiveSkill_ThreeStepSlash.h"
 
 // What each casting state plays and where the sword hits while it lasts. The dashes thrust far
@@ -14,6 +9,7 @@
 using CharacterStates::CharacterState;
 using Motion = EnumTypes::AttackMotionTypes;
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_1::ROW{
     .tag = CharacterState::ActiveSkil1,
     .trigger = engine::StringToHash("triggerActiveSkill_1_3_Ground"),
@@ -30,6 +26,7 @@ const ActiveSkillState::Row StateActiveSkill_2::ROW{
     .sendsExit = true,
 };
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_3::ROW{
     .tag = CharacterState::ActiveSkil3,
     .trigger = engine::StringToHash("triggerActiveSkill_3_3_Ground"),
@@ -54,6 +51,7 @@ const ActiveSkillState::Row StateActiveSkill_ThreeStepSlash::ROW{
     .sendsExit = false,
 };
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_BackDash::ROW{
     .tag = CharacterState::BackDash,
     .trigger = Hash::Trigger_BackDash,
@@ -62,6 +60,7 @@ const ActiveSkillState::Row StateActiveSkill_BackDash::ROW{
     .sendsExit = true,
 };
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_SpinningAttack::ROW{
     .tag = CharacterState::SpinningAttack,
     .trigger = Hash::Trigger_SpinningAttack,
@@ -70,6 +69,7 @@ const ActiveSkillState::Row StateActiveSkill_SpinningAttack::ROW{
     .sendsExit = true,
 };
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_Defense::ROW{
     .tag = CharacterState::Defense,
     .trigger = Hash::Trigger_Defense,
@@ -78,6 +78,7 @@ const ActiveSkillState::Row StateActiveSkill_Defense::ROW{
     .sendsExit = true,
 };
 
+template <>
 const ActiveSkillState::Row StateActiveSkill_Shild::ROW{
     .tag = CharacterState::Shild,
     .trigger = Hash::Trigger_Shild,
