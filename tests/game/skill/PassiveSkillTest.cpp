@@ -22,7 +22,7 @@ struct Stats {
 
 class PassiveSkillTest : public HeroTest {
 protected:
-    Stats HeroWith(std::vector<int> equipped) {
+    Stats StatsWith(std::vector<int> equipped) {
         BuildLevel();
         Managers::Game().SetEquippedSkills(std::move(equipped));
         CharacterController& hero = Hero({0, 0}, false);
@@ -33,25 +33,25 @@ protected:
 };
 
 TEST_F(PassiveSkillTest, EachPassiveWritesItsBonusOnceHoweverOftenItIsAcquired) {
-    const Stats base = HeroWith({0, 0, 0});
+    const Stats base = StatsWith({0, 0, 0});
     EXPECT_FLOAT_EQ(base.attackSpeed, 1);
 
-    const Stats both = HeroWith({201, 202, 0});
+    const Stats both = StatsWith({201, 202, 0});
     EXPECT_EQ(both.maxHp, base.maxHp + 100);
     EXPECT_EQ(both.health, both.maxHp);  // full at the raised maximum
     EXPECT_EQ(both.attackPower, base.attackPower + 20);
 
-    const Stats twice = HeroWith({201, 201, 201});
+    const Stats twice = StatsWith({201, 201, 201});
     EXPECT_EQ(twice.maxHp, base.maxHp + 100);  // written, not added
     EXPECT_EQ(SkillController::GetSkillComponent(201)->SkillLevel, 3);
 
-    const Stats rest = HeroWith({203, 204, 205});
+    const Stats rest = StatsWith({203, 204, 205});
     EXPECT_FLOAT_EQ(rest.defense, base.defense + 20);
     EXPECT_FLOAT_EQ(rest.movementSpeed, base.movementSpeed + 1);
     EXPECT_FLOAT_EQ(rest.attackSpeed, 1.2f);  // replaced, whatever the level table gives
     EXPECT_FLOAT_EQ(Managers::Game().CharacterController->moveSpeed, base.movementSpeed + 1);
 
-    const Stats none = HeroWith({101, 0, 107});  // actives leave the stats alone
+    const Stats none = StatsWith({101, 0, 107});  // actives leave the stats alone
     EXPECT_EQ(none.maxHp, base.maxHp);
     EXPECT_FLOAT_EQ(none.attackSpeed, 1);
 }

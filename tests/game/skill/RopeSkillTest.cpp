@@ -1,11 +1,9 @@
-#include "../character/HeroTest.h"
+#include "SkillTest.h"
 
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/skill/SkillController.h"
 #include "game/skill/Skill_104_RopeAction.h"
-#include "game/skill/Skill_Comp.h"
 
 #include <algorithm>
 
@@ -13,21 +11,16 @@ namespace {
 
 using RopeState = Skill_104_RopeAction::RopeActionState;
 
-// The real hero on the long floor with the rope and the continuous attack and sting dash equipped,
-// running right from x = 0; tests put grapple points above it.
-class RopeSkillTest : public HeroTest {
+// The real hero on the long floor with the rope equipped, running right from x = 0; tests put
+// grapple points above it.
+class RopeSkillTest : public SkillTest {
 protected:
-    void SetUp() override {
-        HeroTest::SetUp();
-        Managers::Game().SetEquippedSkills({104, 102, 101});
-    }
     // A grapple point whose underside is `height` above the floor, over x = `x`.
     void GrapplePoint(float height, float x = 0) {
         engine::BoxCollider2D& box = Block("GrapplePoint", {x, height + 0.5f}, {3, 1});
         box.gameObject().layer = engine::LayerMask::NameToLayer("Grapple");
         box.SetTrigger(true);
     }
-    static bool Cast(int skill) { return SkillController::GetSkillComponent(skill)->Execute(); }
     Skill_104_RopeAction& Rope() { return *world().FindObjectOfType<Skill_104_RopeAction>(); }
     // Casts the rope and runs its first frame (the hook leaves the hand).
     Skill_104_RopeAction& Shoot() {
@@ -43,7 +36,7 @@ protected:
 
 TEST_F(RopeSkillTest, AHookThatCatchesHangsTheHeroOnAShortRopeAndSwingsItTheWayItFaces) {
     GrapplePoint(4.5f);  // 2.5 above where the hook leaves the hand
-    CharacterController& hero = Hero();
+    CharacterController& hero = HeroWith({104});
     Skill_104_RopeAction& rope = Shoot();
     ASSERT_TRUE(RunUntilCaught(rope, 3));  // in the first frames
     EXPECT_FALSE(Skill_Comp::s_IsCastable);
@@ -70,9 +63,8 @@ TEST_F(RopeSkillTest, TheRopeReachesFromTheHandToTheCatchUpToItsLongest) {
     for (const Case& c : {Case{2.9f, 1.75f}, Case{3.6f, 2.45f}, Case{5.5f, 3}}) {
         SCOPED_TRACE(c.height);
         BuildLevel();
-        Managers::Game().SetEquippedSkills({104});
         GrapplePoint(c.height);
-        CharacterController& hero = Hero();
+        CharacterController& hero = HeroWith({104});
         Skill_104_RopeAction& rope = Shoot();
         ASSERT_TRUE(RunUntilCaught(rope));
         EXPECT_NEAR(Joint(hero)->distance(), c.rope, 0.1f);
@@ -80,7 +72,7 @@ TEST_F(RopeSkillTest, TheRopeReachesFromTheHandToTheCatchUpToItsLongest) {
 }
 
 TEST_F(RopeSkillTest, AHookThatMeetsNothingRisesFiveUnitsFallsBackAndTheHeroRunsOn) {
-    CharacterController& hero = Hero();
+    CharacterController& hero = HeroWith({104});
     Skill_104_RopeAction& rope = Shoot();
     float highest = 0;
     bool ropeFollowsTheHook = true;
@@ -98,8 +90,7 @@ TEST_F(RopeSkillTest, AHookThatMeetsNothingRisesFiveUnitsFallsBackAndTheHeroRuns
     EXPECT_GE(highest, rope.maxDistanceRay);
     EXPECT_LT(highest, rope.maxDistanceRay + 1);
     EXPECT_FALSE(rope.anchor->activeSelf());
-    RunFrames(2);
-    EXPECT_TRUE(In(hero, MovementStates::Moveing));
+    EXPECT_TRUE(RunsAgain(hero, 2));
     const float x = At(hero).x;
     RunFrames(30);
     EXPECT_GT(At(hero).x, x + 1);  // running, not left hanging from nothing
@@ -110,9 +101,8 @@ TEST_F(RopeSkillTest, AJumpOrAKnockbackHitTakesTheHeroOffTheRope) {
     for (const bool jump : {true, false}) {
         SCOPED_TRACE(jump ? "jump" : "knockback hit");
         BuildLevel();
-        Managers::Game().SetEquippedSkills({104});
         GrapplePoint(4.5f);
-        CharacterController& hero = Hero();
+        CharacterController& hero = HeroWith({104});
         Skill_104_RopeAction& rope = Shoot();
         ASSERT_TRUE(RunUntilCaught(rope));
         RunFrames(5);
@@ -152,9 +142,8 @@ TEST_F(RopeSkillTest, AHookInFlightNeverFreesAnotherSkillsLockNorCatchesOnceLeft
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BuildLevel();
-        Managers::Game().SetEquippedSkills({104, 102, 101});
         if (c.grapple > 0) GrapplePoint(c.grapple);
-        CharacterController& hero = Hero();
+        CharacterController& hero = HeroWith({104, 102, 101});
         Skill_104_RopeAction& rope = Shoot();
         RunFrame();  // the hero hangs on the flying hook
         ASSERT_TRUE(In(hero, MovementStates::Skill_Hanging));
@@ -173,9 +162,8 @@ TEST_F(RopeSkillTest, AHookInFlightNeverFreesAnotherSkillsLockNorCatchesOnceLeft
         EXPECT_EQ(Joint(hero), nullptr);
         EXPECT_EQ(Skill_Comp::s_IsCastable, c.skill == 0);
         // The other skill ends by itself and the hero is free: running, not stopped nor held in y.
-        EXPECT_TRUE(RunUntil([] { return Skill_Comp::s_IsCastable; }, 300));
-        EXPECT_TRUE(RunUntil([&] { return In(hero, MovementStates::Moveing); }, 300));
-        EXPECT_TRUE(hero.State.Moveing);
+        EXPECT_TRUE(RunUntil(Castable, 300));
+        EXPECT_TRUE(RunsAgain(hero, 300));
         EXPECT_FALSE(engine::Has(hero.Rigidbody()->constraints(), engine::RigidbodyConstraints2D::FreezePositionY));
         const float x = At(hero).x;
         RunFrames(20);
