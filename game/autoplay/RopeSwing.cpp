@@ -36,9 +36,9 @@ std::string_view RopeSwing::ButtonOfRope() {
 
 RopeSwing::Press RopeSwing::Decide(const CharacterSnapshot& hero, float seconds) {
     if (m_button.empty()) return Press::None;
-    const Skill_104_RopeAction* rope = Rope();
-    const bool hanging = hero.state == MovementStates::Skill_Hanging && hero.requested == MovementStates::Skill_Hanging;
-    if (hanging && rope && rope->isGrappling) {
+    if (hero.state == MovementStates::Skill_Hanging) {
+        const Skill_104_RopeAction* rope = Rope();
+        if (hero.requested != MovementStates::Skill_Hanging || !rope || !rope->isGrappling) return Press::None;
         m_hanging += seconds;
         // The top of the forward swing: ahead of the hook, no longer rising.
         const bool ahead = (hero.position.x - rope->transform().position().x) * hero.facing > 0;
@@ -48,10 +48,12 @@ RopeSwing::Press RopeSwing::Decide(const CharacterSnapshot& hero, float seconds)
     m_hanging = 0;
     const bool running = hero.state == MovementStates::Moveing && hero.requested == MovementStates::Moveing &&
                          hero.flags.Moveing;
-    const bool ready = Skill_Comp::s_IsCastable &&
-                       (!rope || rope->m_RopeActionState == Skill_104_RopeAction::RopeActionState::Ready ||
-                        rope->m_RopeActionState == Skill_104_RopeAction::RopeActionState::HangOn);
-    return running && ready && GrappleAbove(hero) ? Press::Rope : Press::None;
+    if (!running || !Skill_Comp::s_IsCastable || !GrappleAbove(hero)) return Press::None;
+    // A hook still on its way back is not thrown again.
+    const Skill_104_RopeAction* rope = Rope();
+    using Phase = Skill_104_RopeAction::RopeActionState;
+    const bool ready = !rope || rope->m_RopeActionState == Phase::Ready || rope->m_RopeActionState == Phase::HangOn;
+    return ready ? Press::Rope : Press::None;
 }
 
 bool RopeSwing::GrappleAbove(const CharacterSnapshot& hero) const {
