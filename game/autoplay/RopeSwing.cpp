@@ -57,9 +57,7 @@ RopeSwing::Press RopeSwing::Decide(const CharacterSnapshot& hero, float seconds)
 }
 
 bool RopeSwing::GrappleAbove(const CharacterSnapshot& hero) const {
-    // Where the hook catches: from just above where it leaves the hand to the highest it rises,
-    // plus the reach of its catch.
-    constexpr float bottom = 2.5f, top = 5 + Skill_104_RopeAction::kCatchRay;
+    constexpr float bottom = Skill_104_RopeAction::kLowestCatch, top = Skill_104_RopeAction::kHighestCatch;
     std::array<engine::Collider2D*, 1> found{};
     return engine::Physics2D::OverlapBox({hero.position.x, hero.position.y + (bottom + top) / 2},
                                          {2 * kUnderPoint, top - bottom}, 0, m_grapple, found) > 0;

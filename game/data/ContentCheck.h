@@ -57,6 +57,9 @@ private:
     // Every skill of the table can be acquired and cast: its component and object templates
     // build, and the object is a skill (game/data/ContentCheckSkills.cpp).
     void CheckSkills();
+    // Every grapple point hangs where the rope's hook reaches it from the ground below
+    // (game/data/ContentCheckGrapple.cpp).
+    void CheckGrapplePoints(const engine::GameObject& built, const std::string& file);
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).

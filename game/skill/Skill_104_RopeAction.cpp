@@ -26,7 +26,6 @@ constexpr std::string_view SOUND_ROPE = "스킬_로프";
 constexpr std::string_view HOOK_FX = "Effect/HookFX";
 constexpr float kHookFxAhead = 0.2f;    // the throw's puff, ahead of the hero
 constexpr float kHookFxHeight = 1.77f;  // and at the height of its raised hand
-constexpr float kHookStart = 2;         // the hook leaves the hand this high above the feet
 
 // The hero waits on the rope's hanging state: nothing else has been asked of it since.
 bool Hangs(const CharacterController& hero) { return hero.CurrentMovementState() == MovementStates::Skill_Hanging; }

@@ -25,6 +25,7 @@ class Skill_104_RopeAction final : public AbsSkill {
 public:
     enum class RopeActionState { Ready = 0, Shot = 1, GoesUp = 2, GoesDown = 3, Fix = 4, HangOn = 5 };
 
+    static constexpr float kHookStart = 2;         // the hook leaves the hand this high above the feet
     static constexpr float kHookSpeed = 30;        // units per second, up and down
     static constexpr float kFlightRopeScale = 0.6f;  // rope height per unit of the hook's height
     static constexpr float kHangRopeScale = 0.41f;   // rope height per unit of rope length, times originRopeSizeY
@@ -32,6 +33,10 @@ public:
     static constexpr float kFallBackEnd = 3;       // a falling hook this near the hero is reeled in
     static constexpr float kSwingSpeed = 15;       // the sideways push of a catch
     static constexpr float kMinRope = 0.1f;
+    static constexpr float kMaxDistanceRay = 5;
+    // How high above the hero's feet a surface may hang for the hook to catch it.
+    static constexpr float kLowestCatch = kHookStart + kHookSpeed / 60;  // above the hook's first frame
+    static constexpr float kHighestCatch = kMaxDistanceRay + kCatchRay;
 
     RopeActionState m_RopeActionState = RopeActionState::Ready;
     float originRopeSizeX = 0.12f;
@@ -40,7 +45,7 @@ public:
     engine::Weak<engine::GameObject> anchor;     // the hook head
     engine::Weak<engine::SpriteRenderer> rope;  // hangs from the hook, tiled along its height
     float maxDistanceRope = 3;
-    float maxDistanceRay = 5;
+    float maxDistanceRay = kMaxDistanceRay;
     engine::Vec3 offset;  // where the rope holds the hero, in the hero's frame
     engine::Weak<engine::DistanceJoint2D> joint2D;
     engine::RaycastHit2D hit;
