@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 void BuffDataAsset::Initialized() {
-    CharacterController* hero = Managers::Game().CharacterController.get();
+    CharacterController* hero = Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
     characterStat = hero ? hero->GetCharacterStat() : nullptr;
 }
 

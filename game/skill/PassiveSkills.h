@@ -18,7 +18,10 @@ public:
         return true;
     }
     void UseSkill() override { Passive(); }
-    void Passive() { Write(Managers::Game().Passive()); }
+    // Outside a game (the content check builds the template) there is no record to write.
+    void Passive() {
+        if (Managers::Instance()) Write(Managers::Game().Passive());
+    }
 };
 
 namespace passive {

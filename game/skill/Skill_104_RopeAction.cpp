@@ -156,8 +156,7 @@ void Skill_104_RopeAction::HangOn(const CharacterController& hero) {
 }
 
 void Skill_104_RopeAction::EndSkill() {
-    const bool released = std::exchange(isGrappling, false);
-    if (released) ReleaseCastLock();
+    if (std::exchange(isGrappling, false)) ReleaseCastLock();
     if (rope) rope->transform().localRotation = 0;
     ShowRope(false);
     SetRopeSize({originRopeSizeX, 0, 0});
@@ -166,7 +165,6 @@ void Skill_104_RopeAction::EndSkill() {
         engine::Engine::Current().world().Destroy(*joint);
     }
     joint2D = nullptr;
-    if (CharacterController* hero = Hero(); hero && released) hero->UpdateState();
 }
 
 void Skill_104_RopeAction::SetRopeSize(engine::Vec3 size) {

@@ -19,8 +19,10 @@ class CharacterController;
 // The object itself is the hook in flight; its children are the hook head and the rope.
 //
 // The rope takes the cast lock only once the hook has caught, and gives back only that lock:
-// while the hook flies another skill may be cast and must keep its own lock. A hook whose
-// hanging ended while it was still rising drops back without catching.
+// while the hook flies another skill may be cast and must keep its own lock. Whatever takes the
+// hero off the rope (a jump, an attack, a hit, another skill) has said what the hero does next,
+// so letting go leaves the hero's state alone; only a hook that comes back empty while the hero
+// still waits on it sends the hero on. A hook whose hanging ended while it rose catches nothing.
 class Skill_104_RopeAction final : public AbsSkill {
 public:
     enum class RopeActionState { Ready = 0, Shot = 1, GoesUp = 2, GoesDown = 3, Fix = 4, HangOn = 5 };
@@ -57,7 +59,7 @@ public:
     void Update() override;
 
     void UseSkill() override;
-    // Leaving the hanging state, or the hook reeled in: lets go of the hero.
+    // Leaving the hanging state, or the hook reeled in: lets go of the hero and the lock it took.
     void EndSkill();
     void SetRopeSize(engine::Vec3 size);
     static float CalculateAngle(engine::Vec3 from, engine::Vec3 to);

@@ -89,6 +89,7 @@ TEST_F(UI_SelectSkillPopupTest, TheHudButtonTabAndThePadsYOpenItOverAPausedRun) 
         const engine::Button* eighth = popup()->GetButton(Popup::Buttons::Selectable_Skill_8);
         EXPECT_TRUE(eighth->gameObject().activeInHierarchy());
         EXPECT_TRUE(eighth->gameObject().GetComponent<engine::Image>()->sprite);
+        Confirm();  // the run goes on
     }
 }
 
