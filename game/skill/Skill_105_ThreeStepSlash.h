@@ -9,7 +9,7 @@ struct Event;
 class TrackEntry;
 }  // namespace engine
 
-// Three-step slash: three sweeping cuts that knock monsters back, turning about half-way.
+// Three-step slash: three sweeping cuts that knock monsters back: ahead, behind, ahead again.
 class Skill_105_ThreeStepSlash final : public AbsSkill {
 public:
     static constexpr std::string_view EVENT_TURN_ATTACK_REVERSE = "skill/turn_attack/turn_attack_reverse";

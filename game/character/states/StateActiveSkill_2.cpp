@@ -15,7 +15,6 @@ void StateActiveSkill_2::OperateEnter() {
     triggerActiveSkill = m_Controller.IsGrounded() ? TRIGGER_GROUND : TRIGGER_JUMP;
     animaitonHash = engine::StringToHash(triggerActiveSkill);
     m_ReturnScheduled = false;
-    m_Controller.CurrentStates.insert(State());
     m_Controller.SetAnimatorTrigger(animaitonHash);
     HoldOutHitBox();
 }

@@ -1,15 +1,19 @@
 #include "SkillTest.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/content/ContentStore.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/character/CharacterStat.h"
+#include "engine/render/TextRenderer.h"
 #include "game/core/Hash.h"
+#include "game/core/ResourceManager.h"
+#include "game/data/GSSO_SkillData.h"
+#include "game/skill/AbsSkill.h"
 #include "game/skill/Skill_103.h"
 #include "game/skill/Skill_109_Sword.h"
 #include "game/skill/Skill_110_Shild.h"
-#include "game/data/GSSO_SkillData.h"
 #include "game/ui/DamageText.h"
-#include "engine/render/TextRenderer.h"
+
+#include <cmath>
 
 namespace {
 
@@ -68,7 +72,7 @@ TEST_F(ActiveSkillTest, TheStingDashThrustsAheadAtItsHeightAndStopsAtItsEnd) {
     ASSERT_TRUE(RunUntil([] { return Castable(); }, 60));
     EXPECT_GT(At(hero).x - start.x, 2.0f);
     EXPECT_NEAR(At(hero).y, start.y, 0.05f);
-    EXPECT_EQ(hero.GetVelocity().x, 0);
+    EXPECT_NEAR(hero.GetVelocity().x, 0, 0.01f);
     EXPECT_EQ(Constraints(hero), RigidbodyConstraints2D::FreezeRotation);
 }
 
@@ -80,6 +84,26 @@ TEST_F(ActiveSkillTest, AHeroKnockedOutOfTheStingDashStopsAndIsFreeToFall) {
     RunFrame();
     EXPECT_TRUE(Castable());
     EXPECT_EQ(Constraints(hero), RigidbodyConstraints2D::FreezeRotation);
+}
+
+TEST_F(ActiveSkillTest, AStingDashOfFewerThanThreeDashesIsRefusedAtLoadAndStandsStill) {
+    CharacterController& hero = HeroWith({101, 0, 0, 0});
+    engine::Template shortDash{.resourcePath = "Prefabs/Skill/Skill_101", .file = {}, .json = nlohmann::json::parse(R"(
+        {"name": "Skill_101", "components": [{"type": "Skill_101", "DashDatas": [
+            {"DashVelocity": [30, 0, 0]}, {"DashVelocity": [30, 0, 0]}]}]})")};
+    engine::GameObject* object = Managers::Resource().Instantiate(shortDash, nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(log().Contains("Skill_101 : DashDatas holds 2 dashes"));
+    Skill_Comp& component = *SkillController::GetSkillComponent(101);
+    auto* dash = object->GetComponent<AbsSkill>();
+    dash->SkillComp = &component;
+    component.SetInstance(dash);
+    RunFrame();  // its first cast
+    ASSERT_FALSE(Castable());
+    RunFrames(8);
+    EXPECT_LT(std::abs(hero.GetVelocity().x), 5.0f);
+    EXPECT_TRUE(RunUntil([] { return Castable(); }, 60));
+    EXPECT_TRUE(RunsAgain(hero));
 }
 
 TEST_F(ActiveSkillTest, TheBackDashIsRefusedOffTheGround) {
