@@ -33,6 +33,7 @@ protected:
         engine::Engine engine(Options());
         engine.logger().SetCapture(true);
         RegisterGameTypes(engine);
+        Managers::Initialized();  // the save is read first, so that the skills set here stay
         if (!equipped.empty()) Managers::Game().SetEquippedSkills(equipped);
         const AutoPlayer& player = PlayRoomAlone(engine, room.ID);
         const bool over = PlayUntilOver(engine, kTimeLimit);
@@ -59,7 +60,7 @@ TEST_F(RoomVerificationTest, EveryRoomOfTheTableIsClearedByTheAutomaticPlayer) {
 TEST_F(RoomVerificationTest, EveryRoomOfTheFirstEpisodeIsClearedWithEachActiveSkill) {
     const std::vector<RoomData> rooms = Rooms(1);
     ASSERT_FALSE(rooms.empty());
-    for (const int skill : {101, 102, 103, 105, 106, 107, 108, 109, 110})
+    for (const int skill : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110})
         for (const RoomData& room : rooms) ExpectCleared(room, {skill, 0, 0, 0});
 }
 
