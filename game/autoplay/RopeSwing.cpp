@@ -15,7 +15,6 @@ namespace {
 
 using MovementStates = CharacterStates::MovementStates;
 constexpr int kRopeSkill = 104;
-constexpr float kUnderPoint = 0.25f;  // how near the hook's line a point must hang
 constexpr float kMinHang = 0.2f;      // seconds on the rope before letting go at the top of a swing
 
 const Skill_104_RopeAction* Rope() { return engine::Engine::Current().world().FindObjectOfType<Skill_104_RopeAction>(); }
@@ -57,8 +56,9 @@ RopeSwing::Press RopeSwing::Decide(const CharacterSnapshot& hero, float seconds)
 }
 
 bool RopeSwing::GrappleAbove(const CharacterSnapshot& hero) const {
-    constexpr float bottom = Skill_104_RopeAction::kLowestCatch, top = Skill_104_RopeAction::kHighestCatch;
-    std::array<engine::Collider2D*, 1> found{};
-    return engine::Physics2D::OverlapBox({hero.position.x, hero.position.y + (bottom + top) / 2},
-                                         {2 * kUnderPoint, top - bottom}, 0, m_grapple, found) > 0;
+    // The hook's own way: straight up from the hero, through the heights where it catches.
+    using Rope = Skill_104_RopeAction;
+    std::array<engine::RaycastHit2D, 1> found;
+    return engine::Physics2D::Raycast({hero.position.x, hero.position.y + Rope::kLowestCatch}, {0, 1},
+                                      Rope::kHighestCatch - Rope::kLowestCatch, m_grapple, found) > 0;
 }

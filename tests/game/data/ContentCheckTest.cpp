@@ -172,6 +172,13 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"a layout the loader takes a part of",
          [&] { WriteRoom(1003, {.extraObject = R"({"name": "Lamp", "components": [{"type": "Lantern"}]})"}); },
          {"Prefabs/Stage/Room_1003.json: object 'Lamp': unknown component type \"Lantern\""}},
+        {"a grapple point out of the hook's reach from the ground",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "GrapplePoint", "layer": "Grapple", "position": [6, 10.375],
+                 "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [0.8, 0.75]}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the grapple point at (6.00, 10.00) hangs more than 6.00 units above the "
+          "ground; the rope catches from 2.50 to 6.00 units above the hero's feet"}},
         {"no ground under the departure gate",
          [&] { WriteRoom(1002, {.ground = false}); },
          {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},

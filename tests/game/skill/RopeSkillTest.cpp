@@ -3,6 +3,9 @@
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "game/autoplay/RopeSwing.h"
+#include "game/character/CharacterSnapshot.h"
 #include "game/skill/Skill_104_RopeAction.h"
 
 #include <algorithm>
@@ -167,6 +170,37 @@ TEST_F(RopeSkillTest, AHookInFlightNeverFreesAnotherSkillsLockNorCatchesOnceLeft
         EXPECT_FALSE(engine::Has(hero.Rigidbody()->constraints(), engine::RigidbodyConstraints2D::FreezePositionY));
         EXPECT_FALSE(engine::Has(hero.Rigidbody()->constraints(), engine::RigidbodyConstraints2D::FreezePositionX));
     }
+}
+
+// The automatic player throws the rope under a grapple point and, hanging, lets go with a jump
+// at the top of the forward swing: a swing never holds the hero.
+TEST_F(RopeSkillTest, TheAutomaticPlayerThrowsTheRopeUnderAGrapplePointAndLetsGoAtTheTopOfTheSwing) {
+    GrapplePoint(4.5f, 2);
+    CharacterController& hero = HeroWith({104});
+    RopeSwing swing(RopeSwing::ButtonOfRope());
+    EXPECT_EQ(swing.Button(), "Skill1");
+    bool thrown = false, caught = false;
+    for (int frame = 0; frame < 240 && !(caught && !Rope().isGrappling); ++frame) {
+        switch (swing.Decide(hero.Snapshot(), engine::Time::deltaTime())) {
+            case RopeSwing::Press::Rope:
+                if (thrown) break;  // the button cools down after the throw
+                EXPECT_GE(At(hero).x, 0.5f);  // under the grapple point, from 0.5 to 3.5
+                thrown = Cast(104);
+                break;
+            case RopeSwing::Press::Jump:
+                ASSERT_TRUE(Rope().isGrappling);
+                EXPECT_GT(At(hero).x, Rope().transform().position().x);  // ahead of the hook
+                EXPECT_LE(hero.GetVelocity().y, 0);                     // at the top of the swing
+                hero.JumpButtonClick();
+                break;
+            case RopeSwing::Press::None: break;
+        }
+        RunFrame();
+        caught |= thrown && Rope().isGrappling;
+    }
+    EXPECT_TRUE(caught);
+    EXPECT_FALSE(Rope().isGrappling);
+    EXPECT_TRUE(RunsAgain(hero, 240));
 }
 
 TEST_F(RopeSkillTest, TheRopeTurnsFromUpTowardAPoint) {
