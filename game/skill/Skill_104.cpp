@@ -15,12 +15,16 @@ bool Skill_104::Do_Initialized() {
     if (!BuffSkill::Do_Initialized() || !m_Spine) return false;
     m_IsInitialized = true;
     m_Spine->AddCompleteListener(*this, [this](engine::TrackEntry&) { OnAnimationComplete(); });
+    FollowHero();
+    BuffValue.Initialized();
+    return true;
+}
+
+void Skill_104::FollowHero() {
     if (const CharacterController* hero = Hero()) {
         transform().SetPosition(hero->transform().position() + OffsetPos);
         transform().localScale = hero->transform().localScale;
     }
-    BuffValue.Initialized();
-    return true;
 }
 
 void Skill_104::ReadFields(const engine::TemplateFields& fields) {

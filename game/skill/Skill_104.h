@@ -20,6 +20,8 @@ public:
 
     bool Do_Initialized() override;
     void UseSkill() override;
+    // The potion stays over the hero's head while it plays.
+    void LateUpdate() override { FollowHero(); }
     // The skill's level as the potion plays it: the registry's, within 1 ... the table's MaxLv.
     int BuffLevel() const;
 
@@ -27,6 +29,7 @@ public:
     void ReadFields(const engine::TemplateFields& fields) override;
 
 private:
+    void FollowHero();
     engine::Coroutine Drink();
     void OnAnimationComplete();
 };
