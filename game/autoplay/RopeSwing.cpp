@@ -17,7 +17,9 @@ using MovementStates = CharacterStates::MovementStates;
 constexpr int kRopeSkill = 104;
 constexpr float kMinHang = 0.2f;      // seconds on the rope before letting go at the top of a swing
 
-const Skill_104_RopeAction* Rope() { return engine::Engine::Current().world().FindObjectOfType<Skill_104_RopeAction>(); }
+const Skill_104_RopeAction* Rope() {
+    return engine::Engine::Current().world().FindObjectOfType<Skill_104_RopeAction>();
+}
 
 }  // namespace
 

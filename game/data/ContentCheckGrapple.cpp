@@ -29,10 +29,11 @@ void ContentCheck::CheckGrapplePoints(const engine::GameObject& built, const std
                                 engine::Vec3{box->offset().x, box->offset().y - box->size().y / 2, 0};
         const engine::Vec3 world = at + m_builtAt;
         std::array<engine::RaycastHit2D, 1> hit;
-        const bool found = engine::Physics2D::Raycast({world.x, world.y}, {0, -1}, Rope::kHighestCatch, ground, hit) > 0;
+        const bool found =
+            engine::Physics2D::Raycast({world.x, world.y}, {0, -1}, Rope::kHighestCatch, ground, hit) > 0;
         if (found && hit[0].distance >= Rope::kLowestCatch) continue;
-        const std::string where = "the grapple point at (" + Number(at.x) + ", " + Number(at.y) + ")";
-        Add(file, where + " hangs " + (found ? "only " + Number(hit[0].distance) : std::string("more than ") + Number(Rope::kHighestCatch)) +
+        const std::string height = found ? "only " + Number(hit[0].distance) : "more than " + Number(Rope::kHighestCatch);
+        Add(file, "the grapple point at (" + Number(at.x) + ", " + Number(at.y) + ") hangs " + height +
                       " units above the ground; the rope catches from " + Number(Rope::kLowestCatch) + " to " +
                       Number(Rope::kHighestCatch) + " units above the hero's feet");
     }

@@ -137,7 +137,8 @@ void Skill_104_RopeAction::RopeFix(CharacterController& hero) {
     joint.SetAnchor({offset.x, offset.y});
     joint.SetConnectedAnchor(hit.point);
     joint.SetEnableCollision(true);
-    const float length = std::clamp(hit.point.y - (hero.transform().position().y + offset.y), kMinRope, maxDistanceRope);
+    const float hand = hero.transform().position().y + offset.y;
+    const float length = std::clamp(hit.point.y - hand, kMinRope, maxDistanceRope);
     joint.SetDistance(length);
 
     const engine::Vec3 point{hit.point.x, hit.point.y, 0};
@@ -152,7 +153,8 @@ void Skill_104_RopeAction::RopeFix(CharacterController& hero) {
 
 void Skill_104_RopeAction::HangOn(const CharacterController& hero) {
     if (!rope || !anchor) return;
-    rope->transform().localRotation = CalculateAngle(hero.transform().position(), anchor->transform.position() - offset);
+    const engine::Vec3 hook = anchor->transform.position();
+    rope->transform().localRotation = CalculateAngle(hero.transform().position(), hook - offset);
 }
 
 void Skill_104_RopeAction::EndSkill() {

@@ -55,8 +55,8 @@ bool UI_SelectSkillPopup::Init() {
     for (int index = 0; index < kSelectableSkills; ++index) {
         engine::Button* button = GetButton(SkillButton(index));
         if (!button) continue;
-        const SkillData* skill =
-            static_cast<std::size_t>(index) < offered ? SkillController::GetSkillData(job->ActiveSkillID[static_cast<std::size_t>(index)]) : nullptr;
+        const auto k = static_cast<std::size_t>(index);
+        const SkillData* skill = k < offered ? SkillController::GetSkillData(job->ActiveSkillID[k]) : nullptr;
         // A job with fewer skills, or a skill without data, leaves its button out.
         button->gameObject().SetActive(skill != nullptr);
         if (!skill) continue;

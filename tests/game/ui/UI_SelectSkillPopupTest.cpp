@@ -62,7 +62,8 @@ TEST_F(UI_SelectSkillPopupTest, TheHudButtonTabAndThePadsYOpenItOverAPausedRun) 
         const char* way;
         std::optional<engine::Key> key;
     };
-    for (const Case& c : {Case{"button", std::nullopt}, Case{"Tab", engine::Key::Tab}, Case{"pad Y", engine::Key::PadNorth}}) {
+    const Case cases[] = {{"button", std::nullopt}, {"Tab", engine::Key::Tab}, {"pad Y", engine::Key::PadNorth}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         StartRun();
         if (c.key) {
