@@ -56,11 +56,11 @@ std::string_view SkillCaster::Decide(const CharacterSnapshot& hero, int maxHp) {
     using MovementStates = CharacterStates::MovementStates;
     if (m_wait > 0) --m_wait;
     if (m_wait > 0 || hero.state != MovementStates::Moveing || hero.requested != MovementStates::Moveing) return {};
+    // A button still cooling down is not pressed (without the run's screen, none is).
     const auto* screen = dynamic_cast<const UI_GameScene*>(Managers::UI().SceneUI());
-    if (!screen) return {};
     const std::vector<int>& equipped = Managers::Game().EquippedSkills();
     for (const Button& button : kButtons) {
-        if (button.slot >= static_cast<int>(equipped.size()) || screen->*button.cooldown > 0) continue;
+        if (button.slot >= static_cast<int>(equipped.size()) || (screen && screen->*button.cooldown > 0)) continue;
         const int skill = equipped[static_cast<std::size_t>(button.slot)];
         const Moment* moment = MomentOf(skill);
         if (!moment || !IsMoment(*moment, hero, maxHp)) continue;

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/core/ResourceManager.h"
-#include "game/core/ResourcePath.h"
 #include "game/skill/AbsSkill.h"
+#include "game/skill/SkillController.h"
 #include "game/skill/Skill_Comp.h"
 
 #include <string>
@@ -20,7 +20,7 @@ void ContentCheck::CheckSkills() {
             Add(table, "skill " + id + " has no skill component in the game");
             continue;
         }
-        const std::string component = std::string(ResourcePath::Path_Prefab_SkillFolder) + "/Skill_Comp_" + id;
+        const std::string component = SkillController::ComponentTemplatePath(skill.ID);
         const auto original = resources.Load<engine::Template>(component);
         const nlohmann::json* components = original ? &original->json["components"] : nullptr;
         if (!components || !components->is_array() || components->empty() ||

@@ -57,7 +57,7 @@ engine::Coroutine SkillShowcase::Cycle() {
             if (Skill_Comp* skill = SkillController::GetSkillComponent(turn.skill)) skill->Execute();
             co_await engine::WaitForSeconds{turn.seconds};
         }
-        Caption("검기 · sword wave on the third combo hit (109)");
+        Caption("검기 · sword wave (109)");
         for (int press = 0; press < 3; ++press) {
             if (CharacterController* hero = Managers::Game().CharacterController.get()) hero->AttackButtonClick();
             co_await engine::WaitForSeconds{kComboGap};

@@ -13,9 +13,8 @@
 
 namespace {
 
-// The component class a skill's component template names; empty when there is no template.
-std::string ComponentClassOf(int skillID, std::string& path) {
-    path = std::string(ResourcePath::Path_Prefab_SkillFolder) + "/Skill_Comp_" + std::to_string(skillID);
+// The component class a component template names; empty when there is no template.
+std::string ComponentClassOf(const std::string& path) {
     const auto original = Managers::Resource().Load<engine::Template>(path);
     if (!original) return {};
     const nlohmann::json& components = original->json.value("components", nlohmann::json::array());
@@ -24,6 +23,13 @@ std::string ComponentClassOf(int skillID, std::string& path) {
 }
 
 }  // namespace
+
+std::string SkillController::ComponentTemplatePath(int skillID) {
+    std::string path(ResourcePath::Path_Prefab_SkillFolder);
+    path += "/Skill_Comp_";
+    path += std::to_string(skillID);
+    return path;
+}
 
 void SkillController::Initialized() {
     Skill_Comp::s_IsCastable = true;
@@ -35,8 +41,8 @@ void SkillController::Initialized() {
 
 void SkillController::AddCharacterSkill(int skillID) {
     if (skillID == -1) return;
-    std::string path;
-    const std::string className = ComponentClassOf(skillID, path);
+    const std::string path = ComponentTemplatePath(skillID);
+    const std::string className = ComponentClassOf(path);
     const engine::ComponentRegistry& registry = engine::Engine::Current().registry();
     if (className.empty() || !registry.Contains(className)) {
         Log::Show("SkillController : \"" + path + "\" names no skill component; skill " + std::to_string(skillID) +

@@ -21,6 +21,8 @@ public:
     // A fresh registry and pool, the cast lock free.
     void Initialized();
     void ResetSkill() { m_CharacterSkills.clear(); }
+    // "Prefabs/Skill/Skill_Comp_{id}": the template whose component class is the skill's.
+    static std::string ComponentTemplatePath(int skillID);
     // Acquires the skill, or raises its level when it is held already. -1 is no skill.
     void AddCharacterSkill(int skillID);
     static Skill_Comp* GetSkillComponent(int skillID);

@@ -29,7 +29,9 @@ void Skill_110_Shild::Update() {
     const CharacterController* hero = Hero();
     if (!shield || !hero) return;
     const engine::Vec3 at = hero->transform().position();
-    shield->transform.SetPosition({at.x + hero->LookDirection().x * OffsetPos.x, at.y + OffsetPos.y, at.z});
+    const float look = hero->LookDirection().x;
+    shield->transform.SetPosition({at.x + look * OffsetPos.x, at.y + OffsetPos.y, at.z});
+    shield->transform.localScale.x = look;  // the barrier bulges ahead
 }
 
 void Skill_110_Shild::OnSpineEvent(engine::TrackEntry*, const engine::Event& e) {

@@ -3,9 +3,10 @@
 #include "game/character/states/StateActiveSkill_Hook.h"
 #include "game/character/states/StateActiveSkill_ThreeStepSlash.h"
 
-// What each casting state plays and where the sword hits while it lasts. The dashes thrust far
-// ahead, the spin reaches all round, the others strike as a ground swing does; the rope does
-// not strike at all.
+// What each casting state plays and where the sword hits while it lasts. The sting thrusts far
+// ahead, the flurry and the strike reach wide, the others strike as a ground swing does; the
+// rope does not strike at all. A hit box held out while the hero stands still stays above its
+// feet: one reaching into the floor lifts the hero off it when it is put away.
 using CharacterStates::CharacterState;
 using Motion = EnumTypes::AttackMotionTypes;
 
@@ -21,7 +22,7 @@ const ActiveSkillState::Row StateActiveSkill_1::ROW{
 const ActiveSkillState::Row StateActiveSkill_2::ROW{
     .tag = CharacterState::ActiveSkil2,
     .trigger = 0,  // chosen on entering, by where the hero is
-    .hitBox = Motion::ContinuousAttackSkillFromGround_Lv3,
+    .hitBox = Motion::ContinuousAttackSkillFromGround_Lv1,
     .sound = {},
     .sendsExit = true,
 };
@@ -64,7 +65,7 @@ template <>
 const ActiveSkillState::Row StateActiveSkill_SpinningAttack::ROW{
     .tag = CharacterState::SpinningAttack,
     .trigger = Hash::Trigger_SpinningAttack,
-    .hitBox = Motion::JumpAttack,
+    .hitBox = Motion::GroundAttack,
     .sound = {},
     .sendsExit = true,
 };

@@ -33,11 +33,13 @@ protected:
         engine::Engine engine(Options());
         engine.logger().SetCapture(true);
         RegisterGameTypes(engine);
-        Managers::Initialized();  // the save is read first, so that the skills set here stay
+        std::string problem;
+        const AutoPlayer* player = AutoPlayer::CreateForRoom(room.ID, problem);
+        ASSERT_NE(player, nullptr) << problem;
         if (!equipped.empty()) Managers::Game().SetEquippedSkills(equipped);
-        const AutoPlayer& player = PlayRoomAlone(engine, room.ID);
+        ASSERT_TRUE(engine.LoadSceneNow("GameScene"));
         const bool over = PlayUntilOver(engine, kTimeLimit);
-        if (over && player.result() == AutoPlayer::Result::Cleared) return;
+        if (over && player->result() == AutoPlayer::Result::Cleared) return;
         std::string said = "still playing";
         for (const std::string& line : engine.logger().captured())
             if (line.starts_with("autoplay: ")) said = line;

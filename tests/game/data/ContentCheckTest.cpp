@@ -74,8 +74,10 @@ protected:
                                   "Data/MonsterData.json", "Data/AttackData.json", "Settings/Physics.json"})
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
-        std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Sprites", contentDir() / "Sprites",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(contentDir() / "Prefabs");
+        for (const char* folder : {"Sprites", "Animators", "Prefabs/Skill"})
+            std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / folder, contentDir() / folder,
+                                  std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
         WriteContent("Scenes/GameScene.json", R"({"objects": [{"name": "Main Camera", "components": [
             {"type": "Camera", "orthographicSize": 8}, {"type": "MainCameraController", "offset": [0, 0, 0]}]}]})");
@@ -260,6 +262,13 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
          [&] { Edit("Data/SkillData.json", [](Json& t) { t["skillDataList"][0]["IconSprite"] = "Sprites/Nowhere/icon"; }); },
          {"Data/SkillData.json: image \"Sprites/Nowhere/icon\": no such image (looked for Sprites/Nowhere/icon.svg or "
           ".png)"}},
+        {"a sting dash short of its third dash",
+         [&] { Edit("Prefabs/Skill/Skill_101.json", [](Json& t) { t["components"][0]["DashDatas"].erase(2); }); },
+         {"Prefabs/Skill/Skill_101.json: Skill_101 : DashDatas holds 2 dashes; the sting dash needs 3 (it makes the "
+          "third), so it will not move the hero"}},
+        {"a skill without its component template",
+         [&] { std::filesystem::remove(contentDir() / "Prefabs/Skill/Skill_Comp_105.json"); },
+         {"Prefabs/Skill/Skill_Comp_105.json: must hold the one component Skill_Comp_105"}},
         // Runs.
         {"an episode needing more rooms than its group holds",
          [&] {

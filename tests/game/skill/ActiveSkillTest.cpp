@@ -4,6 +4,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextRenderer.h"
+#include "game/character/CharacterStat.h"
 #include "game/core/Hash.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/GSSO_SkillData.h"
@@ -45,7 +46,9 @@ TEST_F(ActiveSkillTest, TheCastLockIsExclusiveAndAlwaysComesBack) {
     for (const bool interrupted : {false, true})
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "skill " << c.id << (interrupted ? ", knocked out" : ", to its end"));
+            // Running on the ground again (a knockback throws the hero up), as the back dash wants.
             ASSERT_TRUE(RunsAgain(hero));
+            ASSERT_TRUE(RunUntil([&] { return hero.IsGrounded(); }, 120));
             ASSERT_TRUE(Cast(c.id));
             ASSERT_TRUE(RunUntil([&] { return In(hero, c.state); }, 3));
             EXPECT_FALSE(Castable());
@@ -74,6 +77,34 @@ TEST_F(ActiveSkillTest, TheStingDashThrustsAheadAtItsHeightAndStopsAtItsEnd) {
     EXPECT_NEAR(At(hero).y, start.y, 0.05f);
     EXPECT_NEAR(hero.GetVelocity().x, 0, 0.01f);
     EXPECT_EQ(Constraints(hero), RigidbodyConstraints2D::FreezeRotation);
+}
+
+// The skills strike with the hero's own sword, held out while the skill lasts.
+TEST_F(ActiveSkillTest, EachStrikingSkillHitsAMonsterInReachWithItsOwnDamage) {
+    const struct {
+        int id;
+        float ahead;
+        int damage;  // -1: the hero's attack power
+        bool knockback;
+    } cases[] = {
+        // The sting, the flurry and the early spin keep the knockback the hit before left.
+        {101, 2.5f, 35, false}, {107, 1.2f, 15, false}, {102, 1.2f, 30, false}, {103, 1.2f, -1, false},
+        {105, 1.2f, 20, true},  {108, 1.0f, 0, true},   {110, 1.0f, -1, false},
+    };
+    CharacterController& hero = HeroWithAllActive();
+    const int power = hero.GetCharacterStat()->AttackPower.GetValue();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "skill " << c.id);
+        ASSERT_TRUE(RunsAgain(hero));
+        ASSERT_TRUE(RunUntil([&] { return hero.IsGrounded(); }, 120));
+        TrainingDummy& dummy = MonsterAhead(hero, c.ahead);
+        ASSERT_TRUE(Cast(c.id));
+        ASSERT_TRUE(RunUntil([&] { return !dummy.hits.empty(); }, 40));
+        EXPECT_EQ(dummy.hits[0].amount, c.damage < 0 ? power : c.damage);
+        EXPECT_EQ(dummy.hits[0].knockback, c.knockback);
+        ASSERT_TRUE(RunUntil([] { return Castable(); }, 240));
+        world().Destroy(dummy.gameObject());
+    }
 }
 
 TEST_F(ActiveSkillTest, AHeroKnockedOutOfTheStingDashStopsAndIsFreeToFall) {
@@ -113,6 +144,7 @@ TEST_F(ActiveSkillTest, TheBackDashIsRefusedOffTheGround) {
     ASSERT_FALSE(hero.IsGrounded());
     EXPECT_FALSE(Cast(106));
     ASSERT_TRUE(RunsAgain(hero));
+    RunFrames(2);  // landed: no longer moving down
     const float before = At(hero).x;
     ASSERT_TRUE(Cast(106));
     RunFrames(5);

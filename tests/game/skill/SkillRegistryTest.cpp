@@ -1,8 +1,9 @@
 #include "SkillTest.h"
 
+#include "game/character/states/PlainCastingState.h"
+#include "game/character/states/StateGroundAttack3nd.h"
 #include "game/data/Database.h"
 #include "game/skill/AbsSkill.h"
-#include "game/skill/Skill_109_Sword.h"
 
 #include <algorithm>
 
@@ -78,16 +79,21 @@ TEST_F(SkillRegistryTest, TheSwordWaveIgnoresTheLockAndASecondCastChangesNothing
 }
 
 TEST_F(SkillRegistryTest, TheRegistryAndTheSkillObjectsGoWithTheHero) {
-    CharacterController& hero = HeroWith({101, 0, 109, 0});
+    CharacterController& hero = HeroWith({106, 0, 109, 0});
     ASSERT_TRUE(Cast(109));
+    ASSERT_TRUE(Cast(106));
     RunFrame();
     engine::Weak<AbsSkill> wave = SkillController::GetSkillComponent(109)->Instance();
     ASSERT_TRUE(wave);
+    ASSERT_FALSE(StateActiveSkill_BackDash::s_SpineEventAction.empty());
     hero.DestroyCharacter();
     RunFrames(2);
     EXPECT_TRUE(SkillController::m_CharacterSkills.empty());
     EXPECT_FALSE(wave);
-    EXPECT_FALSE(SkillController::IsAcquireSkill(101));
+    EXPECT_FALSE(SkillController::IsAcquireSkill(106));
+    // No skill of the hero gone hears the next hero's events.
+    EXPECT_TRUE(StateActiveSkill_BackDash::s_SpineEventAction.empty());
+    EXPECT_TRUE(StateGroundAttack3nd::OnEnterAction.empty());
 }
 
 }  // namespace
