@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/skill/SkillTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterMonsterTypes(engine);
     RegisterSkillTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);

@@ -181,6 +181,16 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
          },
          {"Prefabs/Stage/Room_1003.json: the grapple point at (6.00, 10.00) hangs more than 6.00 units above the "
           "ground; the rope catches from 2.50 to 6.00 units above the hero's feet"}},
+        {"a monster off its layer, without a row, in the air",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "Slime", "position": [6, 4], "components": [
+                 {"type": "Rigidbody2D"}, {"type": "MonsterStat"}, {"type": "Slime", "_level": 9}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is not on \"Layer_Monster\", where the room counts its "
+          "monsters",
+          "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is of type 1 and level 9, which the monster table lacks",
+          "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) stands on no ground (a floor, wall top or bridge right "
+          "under its feet)"}},
         {"no ground under the departure gate",
          [&] { WriteRoom(1002, {.ground = false}); },
          {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},
