@@ -75,7 +75,7 @@ protected:
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
         std::filesystem::create_directories(contentDir() / "Prefabs");
-        for (const char* folder : {"Sprites", "Animators", "Prefabs/Skill"})
+        for (const char* folder : {"Sprites", "Animators", "Skeleton", "Prefabs/Skill"})
             std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / folder, contentDir() / folder,
                                   std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
