@@ -166,7 +166,7 @@ TEST_F(RopeSkillTest, AHookInFlightNeverFreesAnotherSkillsLockNorCatchesOnceLeft
         EXPECT_EQ(Skill_Comp::s_IsCastable, c.skill == 0);
         // The other skill ends by itself and the hero is free again: not stopped, not held in y.
         EXPECT_TRUE(RunUntil(Castable, 300));
-        EXPECT_TRUE(RunUntil([&] { return hero.State.Moveing && hero.State.Jumping; }, 300));
+        EXPECT_TRUE(RunsAgain(hero, 300));
         EXPECT_FALSE(engine::Has(hero.Rigidbody()->constraints(), engine::RigidbodyConstraints2D::FreezePositionY));
         EXPECT_FALSE(engine::Has(hero.Rigidbody()->constraints(), engine::RigidbodyConstraints2D::FreezePositionX));
     }

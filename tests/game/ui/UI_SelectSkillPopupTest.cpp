@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterController.h"
+#include "game/data/GSSO_SkillData.h"
 #include "game/skill/SkillController.h"
+#include "game/skill/Skill_104_RopeAction.h"
 #include "game/skill/Skill_Comp.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameScene.h"
@@ -134,6 +136,12 @@ TEST_F(UI_SelectSkillPopupTest, ConfirmingWritesTheChosenSlotsGivesTheSkillsAndR
     EXPECT_TRUE(Managers::Game().CanInputButton);
     RunFrames(2);
     EXPECT_TRUE(hero().State.Moveing);
+    // The HUD's first skill button casts the rope now, with the rope's cooldown.
+    auto* hud = dynamic_cast<UI_GameScene*>(Managers::UI().SceneUI());
+    EXPECT_FLOAT_EQ(hud->skillCooldownTime_1, SkillController::GetSkillData(104)->CooldownTime);
+    Click("Skill1");
+    RunFrames(2);
+    EXPECT_NE(engine().world().FindObjectOfType<Skill_104_RopeAction>(), nullptr);
 }
 
 TEST_F(UI_SelectSkillPopupTest, ConfirmingASkillTheHeroHasRaisesItsLevel) {
