@@ -17,8 +17,8 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
-    RegisterMonsterTypes(engine);
     RegisterSkillTypes(engine);
+    RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);

@@ -54,8 +54,15 @@ void SkillController::AddCharacterSkill(int skillID) {
         if (Skill_Comp* held = GetSkillComponent(skillID)) ++held->SkillLevel;
         return;
     }
-    auto* skill = dynamic_cast<Skill_Comp*>(registry.Add(gameObject(), className));
-    if (!skill) return;
+    engine::Component* added = registry.Add(gameObject(), className);
+    auto* skill = dynamic_cast<Skill_Comp*>(added);
+    if (!skill) {
+        Log::Show("SkillController : \"" + path + "\" names " + className + ", which is no skill component; skill " +
+                      std::to_string(skillID) + " is not acquired",
+                  Log::ColorType::Red);
+        if (added) gameObject().world().Destroy(*added);
+        return;
+    }
     skill->ID = skillID;
     skill->SkillLevel = 1;
     m_CharacterSkills[skillID] = skill;
