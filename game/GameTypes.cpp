@@ -10,6 +10,7 @@
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/skill/SkillTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
 
 void RegisterGameTypes(engine::Engine& engine) {
@@ -24,4 +25,5 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
+    RegisterMetaTypes(engine);
 }

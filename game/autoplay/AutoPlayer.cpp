@@ -67,7 +67,14 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
 void AutoPlayer::Update() {
     const std::uint64_t stepsNow = engine::Engine::Current().clock().fixedStepCount;
     const int steps = static_cast<int>(stepsNow - std::exchange(m_stepsSeen, stepsNow));
-    if (m_result != Result::Playing) return;
+    if (m_result != Result::Playing) {
+        if (m_walker) AwaitLobby();
+        return;
+    }
+    if (!m_scene && MenuWalker::InMenus()) {
+        WalkMenus();
+        return;
+    }
 
     if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
     const CharacterController* hero = Managers::Game().CharacterController.get();
@@ -151,6 +158,20 @@ bool AutoPlayer::StepNext() const {
     return clock.fixedAccumulator + clock.deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
 }
 
+void AutoPlayer::WalkMenus() {
+    if (!m_walker) m_walker.emplace(m_episode);
+    m_lastProgress = Now();
+    if (engine::GameObject* widget = m_walker->Next()) engine::Engine::Current().eventSystem().Click(*widget);
+    if (m_walker->outcome() == MenuWalker::Outcome::Locked) {
+        Report("autoplay: episode " + std::to_string(m_episode) + " is locked in the lobby");
+        End(Result::Stuck);
+    }
+}
+
+void AutoPlayer::AwaitLobby() {
+    if (MenuWalker::InLobby() || Now() - m_endedAt > kBackToLobbySeconds) engine::Engine::Current().Quit();
+}
+
 void AutoPlayer::Stop() {
     if (m_result != Result::Playing) return;
     ReportRoom("stuck after");
@@ -182,5 +203,7 @@ void AutoPlayer::End(Result result) {
     summary["wallSeconds"] = Rounded(wall.count());
     summary["saveFailures"] = Managers::Instance() ? Managers::Game().SaveFailures() : 0;
     Report(summary.dump());
-    engine::Engine::Current().Quit();
+    m_endedAt = Now();
+    // From the menus, the walk goes on back to the lobby.
+    if (!m_walker) engine::Engine::Current().Quit();
 }

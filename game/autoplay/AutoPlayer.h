@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "game/autoplay/MenuWalker.h"
 #include "game/autoplay/RoomPilot.h"
 #include "game/autoplay/RopeSwing.h"
 #include "game/autoplay/SkillCaster.h"
@@ -21,10 +22,15 @@ class GameScene;
 // when the run ends, a summary line of JSON, to the terminal and the log; then it ends the
 // program. A room in which the hero gets no nearer to the arrival gate for kStuckSeconds of
 // game time ends the run as stuck.
+//
+// Started in the title or the lobby, it first walks through them to the run (see MenuWalker),
+// and after the run it goes on until the lobby is back (or kBackToLobbySeconds have passed),
+// so that one command goes round the whole loop.
 class AutoPlayer final : public engine::Component {
 public:
     enum class Result { Playing, Cleared, Died, Stuck };
     static constexpr float kStuckSeconds = 20;
+    static constexpr float kBackToLobbySeconds = 30;
 
     // A player on a persistent object for the run of `episode`, which the next game scene plays;
     // null (and the reason) when the episode table has no such episode. The terminal then shows
@@ -53,6 +59,10 @@ private:
     void Report(std::string_view line) const;
     void ReportRoom(std::string_view outcome) const;
     void End(Result result);
+    // Before the run: the title's and the lobby's clicks.
+    void WalkMenus();
+    // After a run that began in the menus: the program ends once the lobby is back.
+    void AwaitLobby();
 
     int m_episode = 0;
     int m_stages = 0;
@@ -70,5 +80,7 @@ private:
     float m_nearest = 0;
     bool m_arrived = false;     // at the room's arrival gate
     std::uint64_t m_stepsSeen = 0;  // physics steps at the last frame
+    std::optional<MenuWalker> m_walker;  // while the run began in the menus
+    double m_endedAt = 0;                // game time of the run's end
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
 };

@@ -35,6 +35,7 @@ constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in unti
 constexpr float kGateCloseSeconds = 0.8f;        // from reaching the arrival gate until it closes
 constexpr float kAfterGateCloseSeconds = 0.7f;   // from the closing until the fade-out
 constexpr float kGameOverSeconds = 1.0f;         // from a death until the revive offer or the result
+constexpr float kResultSeconds = 1.5f;           // how long the run's end stays before the lobby
 
 }  // namespace
 
@@ -230,6 +231,7 @@ void GameScene::AfterRoom() {
 void GameScene::ClearEpisode() {
     GameManager& game = Managers::Game();
     WouldCall("UI_GameResultPopup");
+    StartCoroutine(BackToLobbyInsteadOfResult());
     // Replaying an earlier episode leaves the furthest episode reached where it is.
     game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
     game.SetCurrentEpisode(game.BestEpisode());
@@ -271,8 +273,15 @@ engine::Coroutine GameScene::GameOverAfterOneSecond() {
     co_await engine::WaitForSeconds{kGameOverSeconds};
     if (!mayRevive) {
         WouldCall("UI_GameResultPopup");
+        StartCoroutine(BackToLobbyInsteadOfResult());
         co_return;
     }
     game.SaveGame();
     WouldCall("UI_RevivePopup");
+}
+
+engine::Coroutine GameScene::BackToLobbyInsteadOfResult() {
+    // Until the result popup exists (its button leads to the lobby), the run's end goes there itself.
+    co_await engine::WaitForSeconds{kResultSeconds};
+    Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
 }

@@ -52,6 +52,7 @@ private:
     void Fade(bool in, std::function<void()> then);
     engine::Coroutine NextRoom();
     engine::Coroutine GameOverAfterOneSecond();
+    engine::Coroutine BackToLobbyInsteadOfResult();
 
     engine::Weak<AbsBaseStage> m_CurrentStage;
     engine::Weak<UI_GameScene> _gameSceneUI;

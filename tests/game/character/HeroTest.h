@@ -23,7 +23,7 @@ protected:
 
     // The level afresh, with no hero yet.
     void BuildLevel() {
-        StartIn("TitleScene");  // managers and tables, no hero of its own
+        StartIn("EmptyScene");  // managers and tables, no hero of its own
         Block("Floor", {10, -0.5f}, {40, 1});
         Block("LeftWall", {-10.5f, 5}, {1, 12});
         Block("RightWall", {30.5f, 5}, {1, 12});

@@ -26,7 +26,7 @@ using Popup = UI_SelectSkillPopup;
 class UI_SelectSkillPopupTest : public GameTest {
 protected:
     void StartRun(std::vector<int> equipped = {0, 0, 0}) {
-        StartIn("TitleScene");
+        StartIn("EmptyScene");  // the managers and tables
         Managers::Game().SetEquippedSkills(std::move(equipped));
         StartIn("GameScene");
         RunFrames(80);
