@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterSnapshot.h"
@@ -97,7 +98,13 @@ void AutoPlayer::Update() {
         Judge(*room, seen);
         if (m_result == Result::Playing && !m_arrived && !m_dead) {
             const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
-            if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+            switch (m_rope->Decide(seen, engine::Time::deltaTime())) {
+                case RopeSwing::Press::Rope: engine::Engine::Current().eventSystem().Click(m_rope->Button()); break;
+                case RopeSwing::Press::Jump: PressControl(RoomPilot::Press::Jump); break;
+                case RopeSwing::Press::None:
+                    if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+                    break;
+            }
         }
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
@@ -114,6 +121,7 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
+    m_rope.emplace(RopeSwing::ButtonOfRope());
     m_caster.emplace();
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());

@@ -5,6 +5,7 @@
 #include "game/autoplay/MenuWalker.h"
 #include "game/autoplay/PopupAnswers.h"
 #include "game/autoplay/RoomPilot.h"
+#include "game/autoplay/RopeSwing.h"
 #include "game/autoplay/SkillCaster.h"
 
 #include <chrono>
@@ -79,6 +80,7 @@ private:
     int m_roomID = 0;
     int m_stage = 0;  // the room's stage index
     std::optional<RoomPilot> m_pilot;
+    std::optional<RopeSwing> m_rope;
     std::optional<SkillCaster> m_caster;
     double m_roomStart = 0;     // game time
     double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate

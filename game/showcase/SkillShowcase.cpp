@@ -22,6 +22,7 @@ constexpr Turn kTurns[] = {
     {108, "방어 · defense (108)", 1.6f},
     {103, "회복 일격 · healing strike (103)", 1.4f},
     {105, "3단 검기 · three-step slash (105)", 1.6f},
+    {111, "전투 물약 · battle potion (111)", 1.6f},
 };
 
 constexpr float kComboGap = 0.22f;  // between the presses of the combo

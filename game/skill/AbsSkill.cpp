@@ -4,7 +4,10 @@
 #include "game/progress/GameManager.h"
 #include "game/skill/Skill_Comp.h"
 
-CharacterController* AbsSkill::Hero() { return Managers::Game().CharacterController.get(); }
+CharacterController* AbsSkill::Hero() {
+    // None outside a game, as when the content check builds a skill's template.
+    return Managers::Instance() ? Managers::Game().CharacterController.get() : nullptr;
+}
 
 void AbsSkill::TakeCastLock() {
     Skill_Comp::s_IsCastable = false;

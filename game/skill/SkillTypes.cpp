@@ -1,10 +1,13 @@
 #include "game/skill/SkillTypes.h"
 
 #include "engine/Engine.h"
+#include "game/skill/PassiveSkills.h"
 #include "game/skill/SkillController.h"
 #include "game/skill/Skill_101.h"
 #include "game/skill/Skill_102.h"
 #include "game/skill/Skill_103.h"
+#include "game/skill/Skill_104.h"
+#include "game/skill/Skill_104_RopeAction.h"
 #include "game/skill/Skill_105_ThreeStepSlash.h"
 #include "game/skill/Skill_106_BackDash.h"
 #include "game/skill/Skill_107_SpinningAttack.h"
@@ -37,6 +40,8 @@ void RegisterSkillTypes(engine::Engine& engine) {
     registry.Register<Skill_101>("Skill_101");
     registry.Register<Skill_102>("Skill_102");
     registry.Register<Skill_103>("Skill_103");
+    registry.Register<Skill_104>("Skill_104");
+    registry.Register<Skill_104_RopeAction>("Skill_104_RopeAction");
     registry.Register<Skill_105_ThreeStepSlash>("Skill_105_ThreeStepSlash");
     registry.Register<Skill_106_BackDash>("Skill_106_BackDash");
     registry.Register<Skill_107_SpinningAttack>("Skill_107_SpinningAttack");
@@ -44,4 +49,9 @@ void RegisterSkillTypes(engine::Engine& engine) {
     registry.Register<Skill_109_Sword>("Skill_109_Sword");
     registry.Register<Skill_110_Shild>("Skill_110_Shild");
     registry.Register<Skill_200>("Skill_200");
+    registry.Register<Skill_201>("Skill_201");
+    registry.Register<Skill_202>("Skill_202");
+    registry.Register<Skill_203>("Skill_203");
+    registry.Register<Skill_204>("Skill_204");
+    registry.Register<Skill_205>("Skill_205");
 }

@@ -62,7 +62,7 @@ TEST_F(RoomVerificationTest, EveryRoomOfTheTableIsClearedByTheAutomaticPlayer) {
 TEST_F(RoomVerificationTest, EveryRoomOfTheFirstEpisodeIsClearedWithEachActiveSkill) {
     const std::vector<RoomData> rooms = Rooms(1);
     ASSERT_FALSE(rooms.empty());
-    for (const int skill : {101, 102, 103, 105, 106, 107, 108, 109, 110})
+    for (const int skill : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110})
         for (const RoomData& room : rooms) ExpectCleared(room, {skill, 0, 0, 0});
 }
 

@@ -75,7 +75,7 @@ protected:
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
         std::filesystem::create_directories(contentDir() / "Prefabs");
-        for (const char* folder : {"Sprites", "Animators", "Prefabs/Skill"})
+        for (const char* folder : {"Sprites", "Animators", "Skeleton", "Prefabs/Skill"})
             std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / folder, contentDir() / folder,
                                   std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
@@ -174,6 +174,13 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"a layout the loader takes a part of",
          [&] { WriteRoom(1003, {.extraObject = R"({"name": "Lamp", "components": [{"type": "Lantern"}]})"}); },
          {"Prefabs/Stage/Room_1003.json: object 'Lamp': unknown component type \"Lantern\""}},
+        {"a grapple point out of the hook's reach from the ground",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "GrapplePoint", "layer": "Grapple", "position": [6, 10.375],
+                 "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [0.8, 0.75]}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the grapple point at (6.00, 10.00) hangs more than 6.00 units above the "
+          "ground; the rope catches from 2.50 to 6.00 units above the hero's feet"}},
         {"a monster off its layer, without a row, in the air",
          [&] {
              WriteRoom(1003, {.extraObject = R"({"name": "Slime", "position": [6, 4], "components": [
