@@ -5,8 +5,10 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/loot/LootTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
+#include "game/trap/TrapTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/world/WorldTypes.h"
 
@@ -16,6 +18,8 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
     RegisterWorldTypes(engine);
+    RegisterTrapTypes(engine);
+    RegisterLootTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);

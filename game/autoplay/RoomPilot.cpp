@@ -28,7 +28,8 @@ RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
     : m_grid(RoomGrid::Of(room.gameObject())),
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
       m_model(ModelOf(m_grid, hero)),
-      m_planner(m_model, m_path),
+      m_hazards(room, m_model.shape()),
+      m_planner(m_model, m_path, &m_hazards),
       m_monsters(engine::LayerMask::GetMask({"Monster"})) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
@@ -149,7 +150,7 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
         m_plan.steps.clear();
         return Press::None;
     }
-    if (MonsterAhead(*pose)) return Press::Attack;
+    if (MonsterAhead(*pose) || m_hazards.LootAhead(*pose)) return Press::Attack;
     if (!OnPlan(*pose)) {
         m_plan.steps.clear();
         if (m_patience == 0) {

@@ -217,6 +217,7 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
             Add(file, "no tile layer \"" + std::string(layer) + "\"");
     }
     if (!built.transform.Find("Layer_Monster")) Add(file, "no \"Layer_Monster\" to hold the monsters");
+    CheckRoomObjects(built, file);
 
     // Once built the room stands at the origin, so a gate stands where it was authored from the
     // room's own corner.

@@ -48,6 +48,8 @@ private:
     void CheckImages();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
+    // The room's traps and loot (RoomObjectsCheck.cpp).
+    void CheckRoomObjects(const engine::GameObject& built, const std::string& file);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
                       engine::Vec2 arrival);
     void CheckRuns();

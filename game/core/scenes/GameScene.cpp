@@ -12,6 +12,7 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
+#include "game/loot/TreasureBox.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesIds.h"
@@ -149,8 +150,8 @@ bool GameScene::OnArrivalPortalAction() {
     GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
-    if (world.Find("OBJ_TreasureBox"))
-        WouldCall("TreasureBox.OpenTreasureBox");
+    if (engine::GameObject* found = world.Find("OBJ_TreasureBox"); TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
+        box->OpenTreasureBox();
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
     if (CharacterController* hero = game.CharacterController.get()) hero->SetGateInState();
