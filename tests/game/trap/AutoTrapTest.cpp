@@ -56,9 +56,10 @@ TEST_F(AutoTrapTest, ThePictureFollowsThePhaseInTwoSteps) {
 
 TEST_F(AutoTrapTest, HurtsAHeroWhileUpAndNeverWhileDown) {
     WithoutInvincibility();
-    CharacterController& hero = Hero({5, 0}, false);
+    CharacterController& hero = Hero({0, 0}, false);
     hero.GetCharacterStat()->Defense.SetValue(0);
     const int start = hero.HP();
+    hero.transform().SetPosition({5, 0, 0});  // onto the raised spikes
     RunUntil([&] { return !Up(); }, 200);
     const int whileUp = start - hero.HP();
     EXPECT_EQ(whileUp, trap->Damage);  // one contact while standing on it

@@ -63,9 +63,9 @@ TEST_F(BlockZoneTest, AConditionZoneWithAnEmptyGroupActsOnTheFirstFrameAndOnlyOn
 
 TEST_F(BlockZoneTest, AStandingConditionZoneSinksOnlyOnceItsLastMonsterIsGone) {
     BlockZone& zone = Zone(BlockZone::ZoneType::Condition, true, 2);
-    EXPECT_EQ(zone.MonsterGroup(), group);
     EXPECT_FALSE(zone.Trigger()->enabled());  // the hero cannot set it off
     RunFrames(3);
+    EXPECT_EQ(zone.MonsterGroup(), group);
     EXPECT_TRUE(zone.Blocking());
     world().Destroy(group->transform.GetChild(0)->gameObject());
     RunFrames(3);

@@ -19,11 +19,11 @@ TEST_F(ThornTest, HurtsOncePerContactAndAgainAfterEachBlinkWhileTheHeroStaysOnIt
     };
     for (const Case c : {Case{"standing a moment", false, 12, 1}, Case{"standing past one blink", false, 42, 2},
                          Case{"standing past two blinks", false, 72, 3}, Case{"running across", true, 90, 1}}) {
-        engine::GameObject& thorn = Place("World/Thorn", c.running ? 3.0f : 0.0f);
-        const int damage = thorn.GetComponent<Thorn>()->Damage;
         CharacterController& hero = Hero({0, 0}, c.running);
         hero.GetCharacterStat()->Defense.SetValue(0);
         const int before = hero.HP();
+        engine::GameObject& thorn = Place("World/Thorn", c.running ? 3.0f : 0.0f);
+        const int damage = thorn.GetComponent<Thorn>()->Damage;
         RunFrames(c.frames);
         EXPECT_EQ(before - hero.HP(), c.hits * damage) << c.what;
         hero.DestroyCharacter();

@@ -3,6 +3,7 @@
 // The real hero on a floor with the game's own trap templates placed beside it.
 
 #include "../character/HeroTest.h"
+#include "game/character/CharacterStat.h"
 #include "game/core/ResourceManager.h"
 #include "game/data/Database.h"
 
