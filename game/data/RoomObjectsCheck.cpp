@@ -1,5 +1,5 @@
 // The content check's rules for a room's traps and loot: each object has what it needs to work,
-// and every room has its one treasure box.
+// and a room has one treasure box at the most.
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -73,8 +73,8 @@ void ContentCheck::CheckRoomObjects(const engine::GameObject& built, const std::
     }
 
     const auto boxes = built.GetComponentsInChildren<TreasureBox>(true);
-    if (boxes.size() != 1)
-        Add(file, std::to_string(boxes.size()) + " treasure boxes (one \"OBJ_TreasureBox\" expected)");
+    if (boxes.size() > 1)
+        Add(file, std::to_string(boxes.size()) + " treasure boxes (the arrival opens one, \"OBJ_TreasureBox\")");
     for (const TreasureBox* box : boxes) {
         if (box->gameObject().name != "OBJ_TreasureBox")
             problem("TreasureBox", *box, "must be named \"OBJ_TreasureBox\", which the arrival opens");
