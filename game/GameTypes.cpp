@@ -6,6 +6,7 @@
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
 #include "game/loot/LootTypes.h"
+#include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/trap/TrapTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterTrapTypes(engine);
     RegisterLootTypes(engine);

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/content/TiledPictures.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/core/ResourceManager.h"
@@ -10,6 +12,7 @@
 #include "game/data/GSSO_MonsterData.h"
 #include "game/data/PlayableTables.h"
 #include "game/data/TableFile.h"
+#include "game/monster/Monster.h"
 #include "game/world/Gate.h"
 #include "game/world/RoomGround.h"
 
@@ -73,6 +76,16 @@ std::string Plain(std::string_view line) {
     return std::string(line);
 }
 
+// Whether something to stand on (floor, wall top or bridge) lies right under `feet`.
+bool StandsOnGround(engine::Vec3 feet) {
+    std::array<engine::RaycastHit2D, 5> hits{};
+    const int count = engine::Physics2D::Raycast({feet.x, feet.y + 0.2f}, {0, -1}, 0.45f, engine::LayerMask::Everything(), hits);
+    return std::any_of(hits.begin(), hits.begin() + count, [](const engine::RaycastHit2D& hit) {
+        const engine::GameObject& object = hit.collider->gameObject();
+        return object.CompareTag(Tag::TAG_GROUND) || object.CompareTag(Tag::TAG_ONEWAY_BRIDGE);
+    });
+}
+
 template <class Table>
 Table Read(std::string_view path) {
     Table table;
@@ -100,8 +113,7 @@ ContentCheck::ContentCheck()
     m_heroes = Read<GSSO_CharacterData>(kCharacterTable);
     m_settings = Read<GSSO_GameData>(kGameTable);
     m_skills = Read<GSSO_SkillData>(kSkillTable);
-    // Read only for what their loading reports, until placed monsters name their rows.
-    Read<GSSO_MonsterData>(kMonsterTable);
+    m_monsters = Read<GSSO_MonsterData>(kMonsterTable);
     Read<AttackColliderAsset>(kAttackTable);
     TakeLogged(from, "Data");
     std::string problem;
@@ -256,6 +268,7 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
     if (min.x > max.x || min.y > max.y) return;  // reported with the table
     const engine::Vec3 low{min.x - kHalfViewWidth, min.y - kHalfViewHeight, 0};
     const engine::Vec3 high{max.x + kHalfViewWidth, max.y + kHalfViewHeight, 0};
+    CheckMonsters(built, file, low, high);
     for (std::size_t type = 0; type < gates.size(); ++type)
         for (const Gate* gate : gates[type]) {
             const engine::Vec3 at = local(*gate);
@@ -266,6 +279,25 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
         }
     if (gates[0].size() == 1 && gates[1].size() == 1)
         CheckFraming(built, room, gates[0].front()->BottomPosition().xy(), gates[1].front()->BottomPosition().xy());
+}
+
+void ContentCheck::CheckMonsters(const engine::GameObject& built, const std::string& file, engine::Vec3 low,
+                                 engine::Vec3 high) {
+    const engine::Transform* layer = built.transform.Find("Layer_Monster");
+    for (const Monster* monster : built.GetComponentsInChildren<Monster>(true)) {
+        const engine::Transform& placed = monster->transform();
+        const engine::Vec3 at = placed.position() - built.transform.position();
+        const std::string who = "the " + monster->gameObject().name + " at " + Point(at);
+        if (placed.parent() != layer) Add(file, who + " is not on \"Layer_Monster\", where the room counts its monsters");
+        if (!m_monsters.FindMonster(monster->m_MonsterType, monster->_level))
+            Add(file, who + " is of type " + std::to_string(monster->m_MonsterType) + " and level " +
+                          std::to_string(monster->_level) + ", which the monster table lacks");
+        if (!StandsOnGround(placed.position() + m_builtAt))
+            Add(file, who + " stands on no ground (a floor, wall top or bridge right under its feet)");
+        if (at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y)
+            Add(file, who + " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +
+                          ", y " + Number(low.y) + " to " + Number(high.y) + ")");
+    }
 }
 
 void ContentCheck::CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,

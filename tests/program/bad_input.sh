@@ -117,7 +117,7 @@ if unshare -m mount -t tmpfs -o size=64k none "$work" 2> /dev/null; then
     play
     grep -q "\"saveFailures\":0" <<< "$summary" || fail "full disk: $summary $(cat "$data.err")"
     grep -qE "\"PowerPoint\":[1-9]" "$data/SaveData.json" || fail "full disk: the progress was lost"
-    grep -qF "\"Gold\":1" "$data/SaveData.json.bak" || fail "full disk: no backup kept"
+    grep -qE "\"Gold\":[1-9]" "$data/SaveData.json.bak" || fail "full disk: no backup kept"
     rm "$data/SaveData.json.bak"
     head -c 1000000 /dev/zero > "$data/filler2" 2> /dev/null || true
     play

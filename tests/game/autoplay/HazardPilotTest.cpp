@@ -8,15 +8,18 @@
 namespace {
 
 // Through the rooms of spikes the automatic player times its jumps so that no spike touches
-// the hero, and on its way it smashes the urns and breaks the boxes the sword reaches.
+// the hero (in the rooms without monsters, nothing else hurts him), and on its way it smashes
+// the urns the sword reaches.
 TEST_F(AutoPlayTest, ThePlayerClearsTheSpikedRoomsUnhurtAndBreaksWhatItPasses) {
     struct Case {
         int room;
         const char* what;
+        bool unhurt;
         int urnsAtLeast;
     };
-    for (const Case c : {Case{1002, "thorns in the tutorial", 0}, Case{1005, "timed spikes in the tutorial", 1},
-                         Case{2001, "rows of thorns", 1}, Case{2002, "timed spikes", 0}, Case{1003, "an urn", 1}}) {
+    for (const Case c : {Case{1002, "thorns in the tutorial", true, 0}, Case{2001, "rows of thorns", true, 1},
+                         Case{2002, "timed spikes", true, 0}, Case{1005, "timed spikes and a slime", false, 1},
+                         Case{1003, "slimes and an urn", false, 1}}) {
         engine::Engine engine(Options());
         engine.logger().SetCapture(true);
         RegisterGameTypes(engine);
@@ -30,7 +33,9 @@ TEST_F(AutoPlayTest, ThePlayerClearsTheSpikedRoomsUnhurtAndBreaksWhatItPasses) {
             }
         }
         EXPECT_EQ(player.result(), AutoPlayer::Result::Cleared) << c.what;
-        EXPECT_EQ(lowest, full) << c.what;
+        if (c.unhurt) {
+            EXPECT_EQ(lowest, full) << c.what;
+        }
         EXPECT_GE(Managers::Game().Achieve().OpenJarsCount, c.urnsAtLeast) << c.what;
     }
 }
