@@ -5,7 +5,10 @@
 void FallingIceArea::Awake() {
     _fallingIce = gameObject().GetComponentInChildren<FallingIce>(true);
     _boxCollider2D = GetComponent<engine::BoxCollider2D>();
-    if (!_fallingIce) return Log::Show("자식으로 고드름 없음 !!!", Log::ColorType::Red);
+    if (!_fallingIce) {
+        Log::Show("자식으로 고드름 없음 !!!", Log::ColorType::Red);
+        return;
+    }
     // The icicle hangs from the top of the area and falls to its floor, tip first.
     if (!_boxCollider2D) return;
     const engine::Vec2 middle = _boxCollider2D->offset();
