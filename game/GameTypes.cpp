@@ -11,6 +11,7 @@
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/trap/TrapTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
 
 void RegisterGameTypes(engine::Engine& engine) {
@@ -26,4 +27,5 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
+    RegisterMetaTypes(engine);
 }

@@ -99,6 +99,7 @@ std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
     check.CheckReferences();
     check.CheckImages();
+    check.CheckLobby();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
     check.CheckTiledPictures();
@@ -195,6 +196,16 @@ void ContentCheck::CheckImages() {
           &treasure.GoldIcon, &treasure.PowerPointIcon, &treasure.GemIcon, &treasure.RubyIcon, &treasure.AmberIcon,
           &treasure.EmeraldIcon, &lobby.LobbyBackground, &lobby.PurchaseShopBackground})
         load(kGameTable, *image);
+}
+
+void ContentCheck::CheckLobby() {
+    // The lobby shows each episode with its own art; without an entry it shows a placeholder.
+    const auto& art = m_settings.EpisodeLobbyResource;
+    for (std::size_t i = art.size(); i < m_stages.epsodieDataList.size(); ++i)
+        Add(FileOf(kGameTable), Episode(i, m_stages.epsodieDataList[i]) + " has no EpisodeLobbyResource entry");
+    for (std::size_t i = 0; i < art.size(); ++i)
+        if (art[i].EpisodeSprites.empty())
+            Add(FileOf(kGameTable), "EpisodeLobbyResource entry " + std::to_string(i) + " has no EpisodeSprites");
 }
 
 void ContentCheck::CheckRoom(const RoomData& room) {
