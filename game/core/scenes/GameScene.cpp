@@ -29,9 +29,6 @@
 
 namespace {
 
-// Until the treasure box exists, the step that would open it says what it would do.
-void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
-
 // The waits of the run's flow, in game time.
 constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
 constexpr float kGateCloseSeconds = 0.8f;        // from reaching the arrival gate until it closes
