@@ -150,7 +150,8 @@ bool GameScene::OnArrivalPortalAction() {
     GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
-    if (engine::GameObject* found = world.Find("OBJ_TreasureBox"); TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
+    engine::GameObject* found = world.Find("OBJ_TreasureBox");
+    if (TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
         box->OpenTreasureBox();
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
