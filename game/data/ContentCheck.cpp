@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "game/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
 #include "game/data/AttackColliderAsset.h"
@@ -66,14 +67,6 @@ std::string Count(std::size_t count, std::string_view noun) {
 
 std::string Episode(std::size_t index, const EpsodieData& episode) {
     return "episode " + std::to_string(index) + " (" + episode.epsodieName + ")";
-}
-
-// The line without its colour and size tags.
-std::string Plain(std::string_view line) {
-    while ((line.starts_with("<color=") || line.starts_with("<size=")) && line.find('>') != line.npos)
-        line.remove_prefix(line.find('>') + 1);
-    while (line.ends_with("</color>") || line.ends_with("</size>")) line.remove_suffix(line.size() - line.rfind('<'));
-    return std::string(line);
 }
 
 // Whether something to stand on (floor, wall top or bridge) lies right under `feet`.
@@ -379,7 +372,7 @@ void ContentCheck::TakeLogged(std::size_t from, std::string_view file) {
     const std::vector<std::string>& lines = m_engine.logger().captured();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (!lines[i].starts_with("<color=red>")) continue;
-        std::string text = Plain(lines[i]);
+        std::string text = Log::Plain(lines[i]);
         const bool namesFile = text.starts_with(m_root);
         for (std::size_t at = text.find(m_root); at != std::string::npos; at = text.find(m_root, at))
             text.erase(at, m_root.size());
