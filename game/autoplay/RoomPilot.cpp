@@ -26,7 +26,8 @@ RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
     : m_grid(RoomGrid::Of(room.gameObject())),
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
       m_model(ModelOf(m_grid, hero)),
-      m_planner(m_model, m_path),
+      m_hazards(room, m_model.shape()),
+      m_planner(m_model, m_path, &m_hazards),
       m_threats(hero.MaxHp) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
@@ -154,6 +155,7 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
             return Press::Jump;
         case MonsterThreats::Answer::None: break;
     }
+    if (m_hazards.LootAhead(*pose)) return Press::Attack;
     if (!OnPlan(*pose)) {
         m_plan.steps.clear();
         if (m_patience == 0) {

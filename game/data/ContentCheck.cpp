@@ -241,6 +241,7 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
     }
     if (!built.transform.Find("Layer_Monster")) Add(file, "no \"Layer_Monster\" to hold the monsters");
     CheckGrapplePoints(built, file);
+    CheckRoomObjects(built, file);
 
     // Once built the room stands at the origin, so a gate stands where it was authored from the
     // room's own corner.

@@ -57,6 +57,8 @@ private:
     // Every placed monster is on "Layer_Monster", has its row in the monster table, stands on
     // ground and lies within what the camera can show.
     void CheckMonsters(const engine::GameObject& built, const std::string& file, engine::Vec3 low, engine::Vec3 high);
+    // The room's traps and loot (RoomObjectsCheck.cpp).
+    void CheckRoomObjects(const engine::GameObject& built, const std::string& file);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
                       engine::Vec2 arrival);
     void CheckRuns();

@@ -12,6 +12,7 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
+#include "game/loot/TreasureBox.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -29,9 +30,6 @@
 #include <string>
 
 namespace {
-
-// Until the treasure box exists, the step that would open it says what it would do.
-void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
 
 // The waits of the run's flow, in game time.
 constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
@@ -158,8 +156,9 @@ bool GameScene::OnArrivalPortalAction() {
     GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
-    if (world.Find("OBJ_TreasureBox"))
-        WouldCall("TreasureBox.OpenTreasureBox");
+    engine::GameObject* found = world.Find("OBJ_TreasureBox");
+    if (TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
+        box->OpenTreasureBox();
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
     if (CharacterController* hero = game.CharacterController.get()) hero->SetGateInState();
