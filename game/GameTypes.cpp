@@ -5,9 +5,11 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
 
 void RegisterGameTypes(engine::Engine& engine) {
@@ -15,9 +17,11 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
+    RegisterMetaTypes(engine);
 }

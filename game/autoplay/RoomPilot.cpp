@@ -1,7 +1,6 @@
 #include "game/autoplay/RoomPilot.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterRaycastSystem.h"
@@ -9,7 +8,6 @@
 #include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -29,7 +27,7 @@ RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
       m_model(ModelOf(m_grid, hero)),
       m_planner(m_model, m_path),
-      m_monsters(engine::LayerMask::GetMask({"Monster"})) {}
+      m_threats(hero.MaxHp) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
     const float gravity = -engine::PhysicsWorld::gravity;
@@ -130,12 +128,6 @@ bool RoomPilot::OnPlan(const HeroModel::Pose& pose) const {
            std::abs(planned.x - pose.x) < kOnPlan && std::abs(planned.y - pose.y) < kOnPlan;
 }
 
-bool RoomPilot::MonsterAhead(const HeroModel::Pose& pose) const {
-    // Where the sword reaches, and a little further.
-    std::array<engine::Collider2D*, 1> found{};
-    return engine::Physics2D::OverlapBox({pose.x + pose.face, pose.y + 0.75f}, {2, 1.3f}, 0, m_monsters, found) > 0;
-}
-
 RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, bool stepNext) {
     m_done += steps;
     m_patience = std::max(0, m_patience - 1);
@@ -149,7 +141,14 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
         m_plan.steps.clear();
         return Press::None;
     }
-    if (MonsterAhead(*pose)) return Press::Attack;
+    switch (m_threats.Facing(*pose, hero.hp)) {
+        case MonsterThreats::Answer::Attack: return Press::Attack;
+        case MonsterThreats::Answer::Jump:
+            if (!stepNext) return Press::None;
+            m_pressed = true;
+            return Press::Jump;
+        case MonsterThreats::Answer::None: break;
+    }
     if (!OnPlan(*pose)) {
         m_plan.steps.clear();
         if (m_patience == 0) {

@@ -4,6 +4,7 @@
 #include "game/autoplay/GatePath.h"
 #include "game/autoplay/HeroModel.h"
 #include "game/autoplay/JumpPlanner.h"
+#include "game/autoplay/MonsterThreats.h"
 #include "game/autoplay/RoomGrid.h"
 
 #include <optional>
@@ -14,8 +15,8 @@ struct CharacterSnapshot;
 
 // The automatic player's hands in one room. Once a frame it reads the hero's pose and keeps to
 // a plan of jump presses that takes the hero to the arrival gate, planning anew whenever the
-// hero is not where the plan has it; it strikes a monster in the way. It says which button to
-// press; pressing it is the player's.
+// hero is not where the plan has it; it strikes a monster in the way or jumps over one it
+// cannot hurt (MonsterThreats). It says which button to press; pressing it is the player's.
 class RoomPilot {
 public:
     enum class Press { None, Jump, Attack };
@@ -43,7 +44,6 @@ public:
 private:
     const JumpPlanner::Step& At(int step) const { return m_plan.steps[static_cast<std::size_t>(step)]; }
     bool OnPlan(const HeroModel::Pose& pose) const;
-    bool MonsterAhead(const HeroModel::Pose& pose) const;
 
     RoomGrid m_grid;
     GatePath m_path;
@@ -51,7 +51,7 @@ private:
     JumpPlanner m_planner;
     JumpPlanner::Plan m_plan;
     HeroModel::Pose m_planStart;
-    engine::LayerMask m_monsters;
+    MonsterThreats m_threats;
     int m_done = 0;          // steps of the plan behind the hero
     int m_patience = 0;      // frames before a plan that falls short of the gate is made again
     bool m_pressed = false;  // a press was made last frame

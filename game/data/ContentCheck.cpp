@@ -2,14 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/content/TiledPictures.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "game/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
 #include "game/data/AttackColliderAsset.h"
 #include "game/data/GSSO_MonsterData.h"
 #include "game/data/PlayableTables.h"
 #include "game/data/TableFile.h"
+#include "game/monster/Monster.h"
 #include "game/world/Gate.h"
 #include "game/world/RoomGround.h"
 
@@ -65,12 +69,14 @@ std::string Episode(std::size_t index, const EpsodieData& episode) {
     return "episode " + std::to_string(index) + " (" + episode.epsodieName + ")";
 }
 
-// The line without its colour and size tags.
-std::string Plain(std::string_view line) {
-    while ((line.starts_with("<color=") || line.starts_with("<size=")) && line.find('>') != line.npos)
-        line.remove_prefix(line.find('>') + 1);
-    while (line.ends_with("</color>") || line.ends_with("</size>")) line.remove_suffix(line.size() - line.rfind('<'));
-    return std::string(line);
+// Whether something to stand on (floor, wall top or bridge) lies right under `feet`.
+bool StandsOnGround(engine::Vec3 feet) {
+    std::array<engine::RaycastHit2D, 5> hits{};
+    const int count = engine::Physics2D::Raycast({feet.x, feet.y + 0.2f}, {0, -1}, 0.45f, engine::LayerMask::Everything(), hits);
+    return std::any_of(hits.begin(), hits.begin() + count, [](const engine::RaycastHit2D& hit) {
+        const engine::GameObject& object = hit.collider->gameObject();
+        return object.CompareTag(Tag::TAG_GROUND) || object.CompareTag(Tag::TAG_ONEWAY_BRIDGE);
+    });
 }
 
 template <class Table>
@@ -86,6 +92,7 @@ std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
     check.CheckReferences();
     check.CheckImages();
+    check.CheckLobby();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
     check.CheckTiledPictures();
@@ -100,8 +107,7 @@ ContentCheck::ContentCheck()
     m_heroes = Read<GSSO_CharacterData>(kCharacterTable);
     m_settings = Read<GSSO_GameData>(kGameTable);
     m_skills = Read<GSSO_SkillData>(kSkillTable);
-    // Read only for what their loading reports, until placed monsters name their rows.
-    Read<GSSO_MonsterData>(kMonsterTable);
+    m_monsters = Read<GSSO_MonsterData>(kMonsterTable);
     Read<AttackColliderAsset>(kAttackTable);
     TakeLogged(from, "Data");
     std::string problem;
@@ -185,6 +191,16 @@ void ContentCheck::CheckImages() {
         load(kGameTable, *image);
 }
 
+void ContentCheck::CheckLobby() {
+    // The lobby shows each episode with its own art; without an entry it shows a placeholder.
+    const auto& art = m_settings.EpisodeLobbyResource;
+    for (std::size_t i = art.size(); i < m_stages.epsodieDataList.size(); ++i)
+        Add(FileOf(kGameTable), Episode(i, m_stages.epsodieDataList[i]) + " has no EpisodeLobbyResource entry");
+    for (std::size_t i = 0; i < art.size(); ++i)
+        if (art[i].EpisodeSprites.empty())
+            Add(FileOf(kGameTable), "EpisodeLobbyResource entry " + std::to_string(i) + " has no EpisodeSprites");
+}
+
 void ContentCheck::CheckRoom(const RoomData& room) {
     const std::string path = "Stage/Room_" + std::to_string(room.ID);
     const auto layout = m_engine.content().Find("Prefabs/" + path, {".json", ".tmj", ".tmx"});
@@ -255,6 +271,7 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
     if (min.x > max.x || min.y > max.y) return;  // reported with the table
     const engine::Vec3 low{min.x - kHalfViewWidth, min.y - kHalfViewHeight, 0};
     const engine::Vec3 high{max.x + kHalfViewWidth, max.y + kHalfViewHeight, 0};
+    CheckMonsters(built, file, low, high);
     for (std::size_t type = 0; type < gates.size(); ++type)
         for (const Gate* gate : gates[type]) {
             const engine::Vec3 at = local(*gate);
@@ -265,6 +282,25 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
         }
     if (gates[0].size() == 1 && gates[1].size() == 1)
         CheckFraming(built, room, gates[0].front()->BottomPosition().xy(), gates[1].front()->BottomPosition().xy());
+}
+
+void ContentCheck::CheckMonsters(const engine::GameObject& built, const std::string& file, engine::Vec3 low,
+                                 engine::Vec3 high) {
+    const engine::Transform* layer = built.transform.Find("Layer_Monster");
+    for (const Monster* monster : built.GetComponentsInChildren<Monster>(true)) {
+        const engine::Transform& placed = monster->transform();
+        const engine::Vec3 at = placed.position() - built.transform.position();
+        const std::string who = "the " + monster->gameObject().name + " at " + Point(at);
+        if (placed.parent() != layer) Add(file, who + " is not on \"Layer_Monster\", where the room counts its monsters");
+        if (!m_monsters.FindMonster(monster->m_MonsterType, monster->_level))
+            Add(file, who + " is of type " + std::to_string(monster->m_MonsterType) + " and level " +
+                          std::to_string(monster->_level) + ", which the monster table lacks");
+        if (!StandsOnGround(placed.position() + m_builtAt))
+            Add(file, who + " stands on no ground (a floor, wall top or bridge right under its feet)");
+        if (at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y)
+            Add(file, who + " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +
+                          ", y " + Number(low.y) + " to " + Number(high.y) + ")");
+    }
 }
 
 void ContentCheck::CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
@@ -335,7 +371,7 @@ void ContentCheck::TakeLogged(std::size_t from, std::string_view file) {
     const std::vector<std::string>& lines = m_engine.logger().captured();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (!lines[i].starts_with("<color=red>")) continue;
-        std::string text = Plain(lines[i]);
+        std::string text = Log::Plain(lines[i]);
         const bool namesFile = text.starts_with(m_root);
         for (std::size_t at = text.find(m_root); at != std::string::npos; at = text.find(m_root, at))
             text.erase(at, m_root.size());

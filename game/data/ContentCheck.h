@@ -2,6 +2,7 @@
 
 #include "game/data/GSSO_CharacterData.h"
 #include "game/data/GSSO_GameData.h"
+#include "game/data/GSSO_MonsterData.h"
 #include "game/data/GSSO_SkillData.h"
 #include "game/data/FramingCheck.h"
 #include "game/data/GSSO_StageData.h"
@@ -28,7 +29,8 @@ class GameObject;
 //   exactly one departure and one arrival gate tagged "Portal", and both gates within what
 //   the camera can show inside its limits, and ground under the departure gate; the camera at
 //   rest keeps the hero's way from gate to gate above the HUD's jump and attack buttons (see
-//   FramingCheck); each room is destroyed again once looked at;
+//   FramingCheck); every monster stands on ground on "Layer_Monster" within the camera's reach
+//   and has its row in the monster table; each room is destroyed again once looked at;
 // - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
@@ -46,8 +48,12 @@ private:
 
     void CheckReferences();
     void CheckImages();
+    void CheckLobby();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
+    // Every placed monster is on "Layer_Monster", has its row in the monster table, stands on
+    // ground and lies within what the camera can show.
+    void CheckMonsters(const engine::GameObject& built, const std::string& file, engine::Vec3 low, engine::Vec3 high);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
                       engine::Vec2 arrival);
     void CheckRuns();
@@ -71,6 +77,7 @@ private:
     GSSO_CharacterData m_heroes;
     GSSO_GameData m_settings;
     GSSO_SkillData m_skills;
+    GSSO_MonsterData m_monsters;
     std::optional<FramingCheck> m_framing;  // none when the HUD or the camera cannot be read
     // Where the room being checked was built: its colliders stand there until the next physics
     // step, though the room itself is moved to the origin at once.

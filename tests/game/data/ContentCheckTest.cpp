@@ -172,6 +172,16 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"a layout the loader takes a part of",
          [&] { WriteRoom(1003, {.extraObject = R"({"name": "Lamp", "components": [{"type": "Lantern"}]})"}); },
          {"Prefabs/Stage/Room_1003.json: object 'Lamp': unknown component type \"Lantern\""}},
+        {"a monster off its layer, without a row, in the air",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "Slime", "position": [6, 4], "components": [
+                 {"type": "Rigidbody2D"}, {"type": "MonsterStat"}, {"type": "Slime", "_level": 9}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is not on \"Layer_Monster\", where the room counts its "
+          "monsters",
+          "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is of type 1 and level 9, which the monster table lacks",
+          "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) stands on no ground (a floor, wall top or bridge right "
+          "under its feet)"}},
         {"no ground under the departure gate",
          [&] { WriteRoom(1002, {.ground = false}); },
          {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},
@@ -224,6 +234,9 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
              });
          },
          {"Data/GameData.json: skill product \"Nowhere Strike\" names skill 999, which has no row in Data/SkillData.json"}},
+        {"an episode without its lobby art",
+         [&] { Edit("Data/GameData.json", [](Json& t) { t["EpisodeLobbyResource"] = Json::array(); }); },
+         {"Data/GameData.json: episode 0 (에피소드-1) has no EpisodeLobbyResource entry"}},
         {"a number near the integer limits",
          [&] { Edit("Data/GameData.json", [](Json& t) { t["RequiredRecoveryGold"] = 2147483647; }); },
          {"Data/GameData.json: field 'RequiredRecoveryGold': expected a whole number from 0 to 10000000, found "
