@@ -247,6 +247,7 @@ int RunProgram(const ProgramOptions& options) {
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.imageCache = engine::DefaultCacheDirectory() / "images";
     engineOptions.serviceOverrides = options.services;
     engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
