@@ -8,12 +8,19 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/GameState.h"
+#include "game/replay/Recorder.h"
+#include "game/replay/Replayer.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -181,7 +188,14 @@ void RunFrame(engine::Engine& engine, double seconds, long long frame, const Pro
     }
 }
 
-void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
+// A recorded run keeps its frame times in whole microseconds, and plays with just those.
+double RecordedFrameTime(Recorder& recorder, double seconds) {
+    const auto microseconds = std::max<std::int64_t>(1, std::llround(seconds * 1e6));
+    recorder.FrameTime(microseconds);
+    return static_cast<double>(microseconds) / 1e6;
+}
+
+void RunWindowed(engine::Engine& engine, const ProgramOptions& options, Recorder* recorder) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
@@ -189,7 +203,9 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
         if (options.frames && frame >= *options.frames) break;
         PumpEvents(engine, paused);
         const Uint64 now = SDL_GetPerformanceCounter();
-        RunFrame(engine, static_cast<double>(now - last) / ticksPerSecond, frame, options);
+        const double seconds = static_cast<double>(now - last) / ticksPerSecond;
+        RunFrame(engine, recorder ? RecordedFrameTime(*recorder, seconds) : seconds, frame, options);
+        if (recorder) recorder->AfterFrame();
         last = now;
         const int target = engine.clock().targetFrameRate;
         if (target > 0) {
@@ -200,38 +216,134 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
     }
 }
 
+// A new folder under the temporary folder, removed with what it holds when this goes away
+// (nothing when not wanted, or when it cannot be made).
+struct ScratchFolder {
+    std::filesystem::path path;
+
+    explicit ScratchFolder(bool wanted) {
+        if (!wanted) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "gatebound-replay-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 bool FolderOfFileExists(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     return folder.empty() || std::filesystem::is_directory(folder);
 }
 
-void RunHeadless(engine::Engine& engine, const ProgramOptions& options) {
+void RunHeadless(engine::Engine& engine, const ProgramOptions& options, Recorder* recorder) {
     for (long long frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         RunFrame(engine, kHeadlessFrameTime, frame, options);
+        if (recorder) recorder->AfterFrame();
     }
+}
+
+void RunReplay(engine::Engine& engine, const ProgramOptions& options, Replayer& replayer) {
+    for (long long frame = 0; !engine.quitRequested() && engine.clock().frameCount < replayer.frames(); ++frame) {
+        RunFrame(engine, replayer.BeforeFrame(), frame, options);
+        replayer.AfterFrame();
+    }
+}
+
+// The replay's summary on the terminal: where it first went apart from the recording, if it
+// did, and a line of JSON with the final state's hash and the frame count. Returns the exit
+// code: 0 when the replay ends in the recorded state.
+int ReportReplay(const Replayer& replayer, std::uint64_t hash, std::uint64_t frames) {
+    const Recording& recording = replayer.recording();
+    if (const auto& d = replayer.divergence())
+        std::printf("replay: first divergence at frame %llu, in room %d at %.2f s of game time (the replay was in room %d "
+                    "at %.2f s)\n",
+                    static_cast<unsigned long long>(d->frame), d->recordedRoom, d->recordedSeconds, d->replayedRoom,
+                    d->replayedSeconds);
+    const bool checked = recording.endFrame.has_value();
+    const bool same = checked && hash == recording.endHash && frames == *recording.endFrame && !replayer.divergence();
+    std::printf("{\"replay\":\"%s\",\"frames\":%llu,\"hash\":\"%s\",\"recordedHash\":%s}\n",
+                !checked ? "unchecked" : same ? "same" : "diverged", static_cast<unsigned long long>(frames),
+                HashText(hash).c_str(), checked ? ("\"" + HashText(recording.endHash) + "\"").c_str() : "null");
+    std::fflush(stdout);
+    return same || !checked ? 0 : 1;
+}
+
+// The header of a new recording: this build, its content, how the run starts, and the files of
+// the data folder it starts from.
+Recording::Header RecordingHeader(const ProgramOptions& options, const std::filesystem::path& content,
+                                  const std::filesystem::path& data, std::uint32_t seed, bool headless) {
+    Recording::Header header{.version = GATEBOUND_VERSION,
+                             .contentHash = GameState::ContentHash(content),
+                             .seed = seed,
+                             .scene = options.scene,
+                             .autoplay = options.autoplay,
+                             .episode = options.episode,
+                             .room = options.room,
+                             .recordedFrameTimes = !headless};
+    for (const char* name : Recording::kDataFiles)
+        if (std::filesystem::is_regular_file(data / name))
+            header.dataFiles[name] = ReadBytes(data / name);
+    return header;
 }
 
 }  // namespace
 
-int RunProgram(const ProgramOptions& options) {
+int RunProgram(const ProgramOptions& asked) {
+    ProgramOptions options = asked;
     const std::filesystem::path content =
         std::filesystem::path(options.contentDirectory.empty() ? GATEBOUND_CONTENT_DIR : options.contentDirectory);
     if (!std::filesystem::is_directory(content)) {
         std::fprintf(stderr, "gatebound: no content folder at %s (use --content DIR)\n", content.c_str());
         return 2;
     }
+    // A replay starts as the recorded run started, from its scene, seed and save.
+    std::optional<Recording> recording;
+    if (!options.replay.empty()) {
+        std::string problem;
+        recording = Replayer::Load(options.replay, GATEBOUND_VERSION, GameState::ContentHash(content),
+                                   options.replayForce, problem);
+        if (!recording) {
+            std::fprintf(stderr, "gatebound: --replay %s\n", problem.c_str());
+            return 2;
+        }
+        const Recording::Header& header = recording->header;
+        options.headless = true;
+        options.scene = header.scene;
+        options.seed = header.seed;
+        options.episode = header.episode;
+        options.room = header.room;
+    }
     if (!options.screenshot.empty() && !FolderOfFileExists(options.screenshot)) {
         std::fprintf(stderr, "gatebound: --screenshot %s: no such folder\n", options.screenshot.c_str());
         return 2;
     }
-    const std::filesystem::path data =
-        options.dataDirectory.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    // A replay never plays over the player's own save: without a folder it gets a passing one.
+    const ScratchFolder scratch(recording && options.dataDirectory.empty());
+    const std::filesystem::path data = !scratch.path.empty()        ? scratch.path
+                                       : options.dataDirectory.empty() ? engine::DefaultDataDirectory()
+                                                                       : std::filesystem::path(options.dataDirectory);
     std::error_code error;
     std::filesystem::create_directories(data, error);
     if (error) {
         std::fprintf(stderr, "gatebound: cannot use the data folder %s: %s\n", data.c_str(), error.message().c_str());
         return 2;
+    }
+    if (recording) {
+        std::string problem;
+        if (!Replayer::RestoreDataFiles(*recording, data, problem)) {
+            std::fprintf(stderr, "gatebound: --replay %s: %s\n", options.replay.c_str(), problem.c_str());
+            return 2;
+        }
     }
 
     Window window;
@@ -244,7 +356,8 @@ int RunProgram(const ProgramOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
-    engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.seed = seed;
     engineOptions.serviceOverrides = options.services;
     engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
@@ -266,8 +379,25 @@ int RunProgram(const ProgramOptions& options) {
     }
     RegisterGameTypes(engine);
     AutoPlayer* player = nullptr;
+    std::unique_ptr<Recorder> recorder;
+    std::optional<Replayer> replayer;
     std::string problem;
-    if (options.autoplay && options.room) {
+    if (!options.record.empty()) {
+        recorder = Recorder::Start(engine, options.record, RecordingHeader(options, content, data, seed, headless), problem);
+        if (!recorder) {
+            std::fprintf(stderr, "gatebound: --record: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    if (recording) {
+        replayer.emplace(engine, std::move(*recording));
+        engine.logger().SetTerminal(false);
+        if (replayer->recording().header.autoplay) replayer->TakeAutoPlayersPlace(problem);
+        else if (options.room) {
+            Managers::Initialized();
+            Managers::Game().StartRoomTrial(*options.room, problem);
+        }
+    } else if (options.autoplay && options.room) {
         player = AutoPlayer::CreateForRoom(*options.room, problem);
     } else if (options.autoplay) {
         player = AutoPlayer::Create(options.episode, problem);
@@ -286,13 +416,18 @@ int RunProgram(const ProgramOptions& options) {
         return 2;
     }
 
-    if (headless)
-        RunHeadless(engine, options);
+    if (replayer)
+        RunReplay(engine, options, *replayer);
+    else if (headless)
+        RunHeadless(engine, options, recorder.get());
     else
-        RunWindowed(engine, options);
+        RunWindowed(engine, options, recorder.get());
     if (player) player->Stop();
+    if (recorder) recorder->Finish();
     const bool playedThrough = !player || player->result() == AutoPlayer::Result::Cleared;
+    const std::uint64_t finalHash = GameState::Hash();
     engine.Shutdown();
+    if (replayer) return ReportReplay(*replayer, finalHash, engine.clock().frameCount);
     if (!options.screenshot.empty() && !screen->SaveLastFrame(options.screenshot, problem)) {
         std::fprintf(stderr, "gatebound: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
                      problem.c_str());

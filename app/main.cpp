@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     CLI::Option* scene =
         app.add_option("--scene", options.scene, "Start in this scene instead of TitleScene")->check(SceneName);
     app.add_option("--data-dir", options.dataDirectory, "Folder for the save file and preferences");
-    app.add_option("--seed", options.seed, "Seed of the random source")
+    CLI::Option* seed = app.add_option("--seed", options.seed, "Seed of the random source")
         ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
     app.add_option("--log-file", options.logFile, "Also write every log line to this file");
     app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
@@ -65,6 +65,18 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print how long after the start the first frame was presented");
+    CLI::Option* record = app.add_option("--record", options.record, "Write a recording of the run to this file");
+    CLI::Option* replay =
+        app.add_option("--replay", options.replay,
+                       "Play this recording back headless from its recorded start; print the final state's hash")
+            ->excludes(record)
+            ->excludes(autoplay)
+            ->excludes(scene)
+            ->excludes(room)
+            ->excludes(seed);
+    app.add_flag("--replay-force", options.replayForce,
+                 "Play the recording back even when it is cut short or comes from another version or content")
+        ->needs(replay);
     if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
     if ((options.autoplay || room->count() > 0) && scene->count() == 0) options.scene = "GameScene";
     return RunProgram(options);

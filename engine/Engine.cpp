@@ -160,7 +160,14 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    if (m_inputObserver) m_inputObserver->OnApplicationPaused(paused);
     m_world.ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::ObserveInput(InputObserver* observer) {
+    m_inputObserver = observer;
+    m_input.SetObserver(observer);
+    m_eventSystem->SetObserver(observer);
 }
 
 void Engine::Shutdown() {
