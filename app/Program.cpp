@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -366,7 +367,12 @@ int RunProgram(const ProgramOptions& asked) {
         if (!engineOptions.audio) std::fprintf(stderr, "gatebound: no sound (%s)\n", problem.c_str());
     }
     engine::SdlRenderDevice* screen = nullptr;
-    if (!headless || !options.screenshot.empty()) {
+    engine::NullRenderDevice* replayScreen = nullptr;  // takes the recorded screen's size
+    if (recording) {
+        auto device = std::make_unique<engine::NullRenderDevice>();
+        replayScreen = device.get();
+        engineOptions.renderDevice = std::move(device);
+    } else if (!headless || !options.screenshot.empty()) {
         auto device = OpenScreen(window, headless, options);
         if (!device) return 1;
         screen = device.get();
@@ -390,7 +396,7 @@ int RunProgram(const ProgramOptions& asked) {
         }
     }
     if (recording) {
-        replayer.emplace(engine, std::move(*recording));
+        replayer.emplace(engine, *replayScreen, std::move(*recording));
         engine.logger().SetTerminal(false);
         if (replayer->recording().header.autoplay) replayer->TakeAutoPlayersPlace(problem);
         else if (options.room) {

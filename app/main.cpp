@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     CLI::Option* seed = app.add_option("--seed", options.seed, "Seed of the random source")
         ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
     app.add_option("--log-file", options.logFile, "Also write every log line to this file");
-    app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
     app.add_option("--content", options.contentDirectory, "Folder of the game's content")->check(CLI::ExistingDirectory);
     CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
                                          "The automatic player plays a run (in GameScene unless --scene is given)");
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
             ->excludes(autoplay)
             ->excludes(scene)
             ->excludes(room)
-            ->excludes(seed);
+            ->excludes(seed)
+            ->excludes(screenshot);
     app.add_flag("--replay-force", options.replayForce,
                  "Play the recording back even when it is cut short or comes from another version or content")
         ->needs(replay);

@@ -20,6 +20,7 @@ std::unique_ptr<Recorder> Recorder::Start(engine::Engine& engine, const std::fil
     }
     std::unique_ptr<Recorder> recorder(new Recorder(engine, out));
     recorder->WriteLine(Recording::HeaderLine(header));
+    recorder->NoteScreen();
     recorder->Flush();
     engine.ObserveInput(recorder.get());
     return recorder;
@@ -47,7 +48,19 @@ void Recorder::FrameTime(std::int64_t microseconds) {
     Write(event);
 }
 
+void Recorder::NoteScreen() {
+    const engine::RenderDevice& screen = m_engine.renderDevice();
+    if (screen.width() == m_width && screen.height() == m_height) return;
+    m_width = screen.width();
+    m_height = screen.height();
+    Recording::Event event{.kind = Recording::Event::Kind::Screen, .frame = FrameNow()};
+    event.width = m_width;
+    event.height = m_height;
+    Write(event);
+}
+
 void Recorder::AfterFrame() {
+    NoteScreen();
     const engine::Clock& clock = m_engine.clock();
     if (clock.time + 1e-9 >= m_nextCheckpoint) {
         while (m_nextCheckpoint <= clock.time + 1e-9) m_nextCheckpoint += kCheckpointSeconds;

@@ -14,7 +14,7 @@ class Engine;
 }
 
 // Writes the run as it goes to a recording file: the header at once, then every input that
-// reaches the game, the frame times when they vary, and a checkpoint of the game state every
+// reaches the game, the frame times and the screen's size when they vary, and a checkpoint of the game state every
 // kCheckpointSeconds of game time. The lines gather in a buffer that reaches the file at the end
 // of each room and at the end, so a crash loses at most the room being played.
 class Recorder final : public engine::InputObserver {
@@ -44,6 +44,8 @@ private:
     Recorder(engine::Engine& engine, std::FILE* file);
     // The frame an input now is seen by: the one running, else the next.
     std::uint64_t FrameNow() const;
+    // The screen's size, when it is not the one noted last.
+    void NoteScreen();
     void Write(const Recording::Event& event);
     void WriteLine(const std::string& line);
     void Flush();
@@ -52,6 +54,7 @@ private:
     std::FILE* m_file;
     std::string m_buffer;
     std::int64_t m_frameTime = 0;  // the last one noted
+    int m_width = 0, m_height = 0;  // the screen's, noted last
     double m_nextCheckpoint = kCheckpointSeconds;
     int m_stageIndex = 0;  // of the room being played, to see it end
     bool m_finished = false;

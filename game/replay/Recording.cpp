@@ -59,6 +59,11 @@ std::optional<Event> ParseEvent(const nlohmann::json& line, std::string& problem
             event.kind = Kind::FrameTime;
             event.microseconds = line["us"].get<std::int64_t>();
             if (event.microseconds <= 0) throw std::invalid_argument("a frame time of no length");
+        } else if (line.contains("screen")) {
+            event.kind = Kind::Screen;
+            event.width = line["screen"].at(0).get<int>();
+            event.height = line["screen"].at(1).get<int>();
+            if (event.width <= 0 || event.height <= 0) throw std::invalid_argument("a screen of no size");
         } else if (line.contains("check")) {
             event.kind = Kind::Checkpoint;
             const auto hash = HashFromText(line["check"].get<std::string>());
@@ -161,6 +166,9 @@ std::string Recording::EventLine(const Event& event) {
         case Kind::FrameTime:
             std::snprintf(line, sizeof line, R"({"f":%llu,"us":%lld})", frame,
                           static_cast<long long>(event.microseconds));
+            break;
+        case Kind::Screen:
+            std::snprintf(line, sizeof line, R"({"f":%llu,"screen":[%d,%d]})", frame, event.width, event.height);
             break;
         case Kind::Checkpoint:
             std::snprintf(line, sizeof line, R"({"f":%llu,"check":"%s","room":%d,"time":%.3f})", frame,

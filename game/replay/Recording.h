@@ -30,7 +30,7 @@ struct Recording {
 
     // What happened before or in one frame. Frames count from 1, the first frame run.
     struct Event {
-        enum class Kind : std::uint8_t { Key, Pointer, Pause, FrameTime, Checkpoint };
+        enum class Kind : std::uint8_t { Key, Pointer, Pause, FrameTime, Screen, Checkpoint };
         Kind kind = Kind::Key;
         std::uint64_t frame = 0;
         engine::Key key = engine::Key::Space;
@@ -38,6 +38,7 @@ struct Recording {
         bool queued = true;          // a pointer event that came with the platform's events
         bool paused = false;
         std::int64_t microseconds = 0;  // the frame's time, from this frame on
+        int width = 0, height = 0;      // the screen's size in pixels, from this frame on
         std::uint64_t hash = 0;         // the game state after the frame (a checkpoint)
         int room = 0;                   // the checkpoint's room (0: none)
         double seconds = 0;             // the checkpoint's game time

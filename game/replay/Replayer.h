@@ -11,6 +11,7 @@
 
 namespace engine {
 class Engine;
+class NullRenderDevice;
 }
 
 // Plays a recording back: before each frame it hands the engine the inputs that came before
@@ -34,7 +35,8 @@ public:
     // Puts the recorded start's files into the data folder (and takes away those the run had not).
     static bool RestoreDataFiles(const Recording& recording, const std::filesystem::path& folder, std::string& problem);
 
-    Replayer(engine::Engine& engine, Recording recording);
+    // `screen` is the engine's device, which takes the recorded screen's size.
+    Replayer(engine::Engine& engine, engine::NullRenderDevice& screen, Recording recording);
 
     // For a run the automatic player played: the game prepared as it prepared it, and a
     // ReplayPresses where it stood. False, with the problem, when the recorded room is unknown.
@@ -53,6 +55,7 @@ public:
 
 private:
     engine::Engine& m_engine;
+    engine::NullRenderDevice& m_screen;
     Recording m_recording;
     std::size_t m_next = 0;          // the next event to feed
     std::size_t m_nextInFrame = 0;   // the next event to look at for presses in a frame
