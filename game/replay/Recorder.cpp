@@ -18,7 +18,7 @@ std::unique_ptr<Recorder> Recorder::Start(engine::Engine& engine, const std::fil
         problem = "cannot write the recording " + file.string();
         return nullptr;
     }
-    std::unique_ptr<Recorder> recorder(new Recorder(engine, out));
+    std::unique_ptr<Recorder> recorder(new Recorder(engine, file, out));
     recorder->WriteLine(Recording::HeaderLine(header));
     recorder->NoteScreen();
     recorder->Flush();
@@ -26,7 +26,8 @@ std::unique_ptr<Recorder> Recorder::Start(engine::Engine& engine, const std::fil
     return recorder;
 }
 
-Recorder::Recorder(engine::Engine& engine, std::FILE* file) : m_engine(engine), m_file(file) {
+Recorder::Recorder(engine::Engine& engine, std::filesystem::path path, std::FILE* file)
+    : m_engine(engine), m_path(std::move(path)), m_file(file) {
     m_buffer.reserve(kBufferBytes);
 }
 
@@ -113,7 +114,12 @@ void Recorder::WriteLine(const std::string& line) {
 
 void Recorder::Flush() {
     if (m_buffer.empty()) return;
-    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
-    std::fflush(m_file);
+    const bool written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) == m_buffer.size();
+    if ((!written || std::fflush(m_file) != 0) && !m_writeFailed) {
+        m_writeFailed = true;  // the game goes on; the recording is cut where the disk refused it
+        const std::string problem = "cannot write the recording " + m_path.string() + " (the disk refused it)";
+        std::fprintf(stderr, "gatebound: %s\n", problem.c_str());
+        m_engine.logger().Error(problem);
+    }
     m_buffer.clear();
 }

@@ -41,7 +41,7 @@ public:
     void OnApplicationPaused(bool paused) override;
 
 private:
-    Recorder(engine::Engine& engine, std::FILE* file);
+    Recorder(engine::Engine& engine, std::filesystem::path path, std::FILE* file);
     // The frame an input now is seen by: the one running, else the next.
     std::uint64_t FrameNow() const;
     // The screen's size, when it is not the one noted last.
@@ -51,6 +51,7 @@ private:
     void Flush();
 
     engine::Engine& m_engine;
+    std::filesystem::path m_path;
     std::FILE* m_file;
     std::string m_buffer;
     std::int64_t m_frameTime = 0;  // the last one noted
@@ -58,4 +59,5 @@ private:
     double m_nextCheckpoint = kCheckpointSeconds;
     int m_stageIndex = 0;  // of the room being played, to see it end
     bool m_finished = false;
+    bool m_writeFailed = false;  // reported once
 };
