@@ -253,10 +253,19 @@ void RunHeadless(engine::Engine& engine, const ProgramOptions& options, Recorder
     }
 }
 
-void RunReplay(engine::Engine& engine, const ProgramOptions& options, Replayer& replayer) {
+// Headless as fast as it goes; in a window at the recorded frames' pace, where closing the window
+// ends it and nothing else the window is told reaches the game.
+void RunReplay(engine::Engine& engine, const ProgramOptions& options, Replayer& replayer, bool windowed) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long long frame = 0; !engine.quitRequested() && engine.clock().frameCount < replayer.frames(); ++frame) {
-        RunFrame(engine, replayer.BeforeFrame(), frame, options);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (SDL_Event event; windowed && SDL_PollEvent(&event);)
+            if (event.type == SDL_QUIT) engine.Quit();
+        const double seconds = replayer.BeforeFrame();
+        RunFrame(engine, seconds, frame, options);
         replayer.AfterFrame();
+        const double wait = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        if (windowed && wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
 }
 
@@ -318,7 +327,7 @@ int RunProgram(const ProgramOptions& asked) {
             return 2;
         }
         const Recording::Header& header = recording->header;
-        options.headless = true;
+        options.headless = !options.replayWindow;
         options.scene = header.scene;
         options.seed = header.seed;
         options.episode = header.episode;
@@ -368,7 +377,7 @@ int RunProgram(const ProgramOptions& asked) {
     }
     engine::SdlRenderDevice* screen = nullptr;
     engine::NullRenderDevice* replayScreen = nullptr;  // takes the recorded screen's size
-    if (recording) {
+    if (recording && headless) {
         auto device = std::make_unique<engine::NullRenderDevice>();
         replayScreen = device.get();
         engineOptions.renderDevice = std::move(device);
@@ -396,7 +405,15 @@ int RunProgram(const ProgramOptions& asked) {
         }
     }
     if (recording) {
-        replayer.emplace(engine, *replayScreen, std::move(*recording));
+        // Headless, the screen stands for the recorded one; a window takes its size.
+        auto resizeScreen = [&window, replayScreen](int width, int height) {
+            if (replayScreen) replayScreen->Resize(width, height);
+            else {
+                SDL_SetWindowResizable(window.window, SDL_FALSE);  // a press lands where it was recorded
+                SDL_SetWindowSize(window.window, width, height);
+            }
+        };
+        replayer.emplace(engine, std::move(*recording), resizeScreen);
         engine.logger().SetTerminal(false);
         if (replayer->recording().header.autoplay) replayer->TakeAutoPlayersPlace(problem);
         else if (options.room) {
@@ -423,7 +440,7 @@ int RunProgram(const ProgramOptions& asked) {
     }
 
     if (replayer)
-        RunReplay(engine, options, *replayer);
+        RunReplay(engine, options, *replayer, !headless);
     else if (headless)
         RunHeadless(engine, options, recorder.get());
     else

@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::string services;             // a file of service settings laid over the authored ones
     std::string record;               // write a recording of the run here
     std::string replay;               // play this recording back, headless
+    bool replayWindow = false;        // play it back in a window, at the recorded speed
     bool replayForce = false;         // play it back even when it is cut short or from other content
 };
 

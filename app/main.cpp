@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
             ->excludes(room)
             ->excludes(seed)
             ->excludes(screenshot);
+    app.add_flag("--window", options.replayWindow, "With --replay: play it back in a window, at the recorded speed")
+        ->needs(replay);
     app.add_flag("--replay-force", options.replayForce,
                  "Play the recording back even when it is cut short or comes from another version or content")
         ->needs(replay);

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/JsonFile.h"
-#include "engine/render/NullRenderDevice.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
@@ -54,8 +53,8 @@ bool Replayer::RestoreDataFiles(const Recording& recording, const std::filesyste
     return true;
 }
 
-Replayer::Replayer(engine::Engine& engine, engine::NullRenderDevice& screen, Recording recording)
-    : m_engine(engine), m_screen(screen), m_recording(std::move(recording)) {}
+Replayer::Replayer(engine::Engine& engine, Recording recording, ResizeScreen resizeScreen)
+    : m_engine(engine), m_recording(std::move(recording)), m_resizeScreen(std::move(resizeScreen)) {}
 
 bool Replayer::TakeAutoPlayersPlace(std::string& problem) {
     const Recording::Header& header = m_recording.header;
@@ -87,7 +86,7 @@ double Replayer::BeforeFrame() {
                 break;
             case Kind::Pause: m_engine.SetApplicationPaused(e.paused); break;
             case Kind::FrameTime: m_frameSeconds = static_cast<double>(e.microseconds) / 1e6; break;
-            case Kind::Screen: m_screen.Resize(e.width, e.height); break;
+            case Kind::Screen: m_resizeScreen(e.width, e.height); break;
             case Kind::Checkpoint: break;
         }
     }

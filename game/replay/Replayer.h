@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 class Engine;
-class NullRenderDevice;
 }
 
 // Plays a recording back: before each frame it hands the engine the inputs that came before
@@ -35,8 +35,9 @@ public:
     // Puts the recorded start's files into the data folder (and takes away those the run had not).
     static bool RestoreDataFiles(const Recording& recording, const std::filesystem::path& folder, std::string& problem);
 
-    // `screen` is the engine's device, which takes the recorded screen's size.
-    Replayer(engine::Engine& engine, engine::NullRenderDevice& screen, Recording recording);
+    // `resizeScreen` gives the screen the recorded size, from the frame about to run on.
+    using ResizeScreen = std::function<void(int width, int height)>;
+    Replayer(engine::Engine& engine, Recording recording, ResizeScreen resizeScreen);
 
     // For a run the automatic player played: the game prepared as it prepared it, and a
     // ReplayPresses where it stood. False, with the problem, when the recorded room is unknown.
@@ -55,8 +56,8 @@ public:
 
 private:
     engine::Engine& m_engine;
-    engine::NullRenderDevice& m_screen;
     Recording m_recording;
+    ResizeScreen m_resizeScreen;
     std::size_t m_next = 0;          // the next event to feed
     std::size_t m_nextInFrame = 0;   // the next event to look at for presses in a frame
     std::size_t m_nextCheck = 0;     // the next event to look at for checkpoints
