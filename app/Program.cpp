@@ -428,6 +428,7 @@ int RunProgram(const ProgramOptions& asked) {
         Managers::Initialized();
         Managers::Game().StartRoomTrial(*options.room, problem);
     }
+    if (player) player->AnswerReviveWith(*PopupAnswers::ReviveNamed(options.autoplayRevive));
     if (!problem.empty()) {
         const auto [flag, value] = options.room ? std::pair("--room", *options.room) : std::pair("--episode", options.episode);
         std::fprintf(stderr, "gatebound: %s %d: %s\n", flag, value, problem.c_str());

@@ -9,6 +9,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
 
 void RegisterGameTypes(engine::Engine& engine) {
@@ -22,4 +23,5 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);
     RegisterUiTypes(engine);
+    RegisterMetaTypes(engine);
 }

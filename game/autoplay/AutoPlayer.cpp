@@ -9,6 +9,7 @@
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <nlohmann/json.hpp>
@@ -63,10 +64,29 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
     return &player;
 }
 
+void AutoPlayer::AnswerReviveWith(PopupAnswers::Revive revive) {
+    m_answers = PopupAnswers(revive);
+    // The lobby starts the adverts; a run started here starts them for the advert it will watch.
+    if (revive == PopupAnswers::Revive::Ad) AdsManager::Instance();
+}
+
 void AutoPlayer::Update() {
     const std::uint64_t stepsNow = engine::Engine::Current().clock().fixedStepCount;
     const int steps = static_cast<int>(stepsNow - std::exchange(m_stepsSeen, stepsNow));
-    if (m_result != Result::Playing) return;
+    if (m_result != Result::Playing) {
+        if (m_walker) AwaitLobby();
+        return;
+    }
+    if (!m_scene && MenuWalker::InMenus()) {
+        WalkMenus();
+        return;
+    }
+    m_answers.Update();
+    if (m_answers.ResultShown()) {
+        m_lastProgress = Now();
+        if (++m_resultFrames >= kResultFrames) End(m_cleared >= m_stages ? Result::Cleared : Result::Died);
+        return;
+    }
 
     if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
     const CharacterController* hero = Managers::Game().CharacterController.get();
@@ -75,7 +95,7 @@ void AutoPlayer::Update() {
     if (room && hero && m_pilot) {
         const CharacterSnapshot seen = hero->Snapshot();
         Judge(*room, seen);
-        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(seen, steps, StepNext()));
+        if (m_result == Result::Playing && !m_arrived && !m_dead) PressControl(m_pilot->Decide(seen, steps, StepNext()));
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -96,9 +116,13 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
 }
 
 void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterSnapshot& hero) {
-    if (hero.hp <= 0) {
-        ReportRoom("died after");
-        End(Result::Died);
+    // A dead hero waits for the revive or the result, which the popups decide.
+    if (const bool dead = hero.hp <= 0; dead != m_dead) {
+        m_dead = dead;
+        ReportRoom(dead ? "died after" : "revived after");
+    }
+    if (m_dead) {
+        m_lastProgress = Now();
         return;
     }
     if (!m_arrived && room.ArrivalGate()->isClear()) {
@@ -133,6 +157,22 @@ bool AutoPlayer::StepNext() const {
     return clock.fixedAccumulator + clock.deltaTime + 1e-9 >= engine::Clock::fixedDeltaTime;
 }
 
+void AutoPlayer::WalkMenus() {
+    if (!m_walker) m_walker.emplace(m_episode);
+    m_lastProgress = Now();
+    if (engine::GameObject* widget = m_walker->Next()) engine::Engine::Current().eventSystem().Click(*widget);
+    if (m_walker->outcome() == MenuWalker::Outcome::Locked) {
+        Report("autoplay: episode " + std::to_string(m_episode) + " is locked in the lobby");
+        End(Result::Stuck);
+    }
+}
+
+void AutoPlayer::AwaitLobby() {
+    // A person leaves the result by its button.
+    if (m_answers.ResultShown()) engine::Engine::Current().eventSystem().Click("BackButton");
+    if (MenuWalker::InLobby() || Now() - m_endedAt > kBackToLobbySeconds) engine::Engine::Current().Quit();
+}
+
 void AutoPlayer::Stop() {
     if (m_result != Result::Playing) return;
     ReportRoom("stuck after");
@@ -163,6 +203,10 @@ void AutoPlayer::End(Result result) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - m_wallStart;
     summary["wallSeconds"] = Rounded(wall.count());
     summary["saveFailures"] = Managers::Instance() ? Managers::Game().SaveFailures() : 0;
+    summary["revived"] = m_answers.revived();
+    summary["healed"] = m_answers.healed();
     Report(summary.dump());
-    engine::Engine::Current().Quit();
+    m_endedAt = Now();
+    // From the menus, the walk goes on back to the lobby.
+    if (!m_walker) engine::Engine::Current().Quit();
 }

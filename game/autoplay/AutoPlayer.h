@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "game/autoplay/MenuWalker.h"
+#include "game/autoplay/PopupAnswers.h"
 #include "game/autoplay/RoomPilot.h"
 
 #include <chrono>
@@ -17,12 +19,18 @@ class GameScene;
 // player's jump and attack controls, never the hero itself, deciding from what the hero can
 // sense of the room (a RoomPilot per room). It writes one line per room cleared or failed and,
 // when the run ends, a summary line of JSON, to the terminal and the log; then it ends the
-// program. A room in which the hero gets no nearer to the arrival gate for kStuckSeconds of
+// program. It answers the popups of the run (PopupAnswers); the run ends once the result popup
+// is up. A room in which the hero gets no nearer to the arrival gate for kStuckSeconds of
 // game time ends the run as stuck.
+//
+// Started in the title or the lobby, it first walks through them to the run (see MenuWalker),
+// and after the run it goes on until the lobby is back (or kBackToLobbySeconds have passed),
+// so that one command goes round the whole loop.
 class AutoPlayer final : public engine::Component {
 public:
     enum class Result { Playing, Cleared, Died, Stuck };
     static constexpr float kStuckSeconds = 20;
+    static constexpr float kBackToLobbySeconds = 30;
 
     // A player on a persistent object for the run of `episode`, which the next game scene plays;
     // null (and the reason) when the episode table has no such episode. The terminal then shows
@@ -33,6 +41,8 @@ public:
     static AutoPlayer* CreateForRoom(int roomID, std::string& problem);
 
     Result result() const { return m_result; }
+    // How it answers the revive offer (by default it declines).
+    void AnswerReviveWith(PopupAnswers::Revive revive);
     // Ends a run still going as stuck (the program is closing).
     void Stop();
 
@@ -49,6 +59,13 @@ private:
     void Report(std::string_view line) const;
     void ReportRoom(std::string_view outcome) const;
     void End(Result result);
+    // Before the run: the title's and the lobby's clicks.
+    void WalkMenus();
+    // After a run that began in the menus: the program ends once the lobby is back.
+    void AwaitLobby();
+
+    // Once the result popup is up, the run ends after this many frames (a person reads it).
+    static constexpr int kResultFrames = 60;
 
     int m_episode = 0;
     int m_stages = 0;
@@ -63,6 +80,11 @@ private:
     double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate
     float m_nearest = 0;
     bool m_arrived = false;     // at the room's arrival gate
+    bool m_dead = false;        // the hero lies dead, waiting for the revive or the result
+    int m_resultFrames = 0;     // frames the result popup has been up
+    PopupAnswers m_answers;
     std::uint64_t m_stepsSeen = 0;  // physics steps at the last frame
+    std::optional<MenuWalker> m_walker;  // while the run began in the menus
+    double m_endedAt = 0;                // game time of the run's end
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
 };

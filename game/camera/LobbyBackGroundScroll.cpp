@@ -2,12 +2,16 @@
 
 #include "engine/content/TemplateFields.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 void LobbyBackGroundScroll::FixedUpdate() {
-    engine::Vec3& local = transform().localPosition;
-    local.x += speed * engine::Time::deltaTime();
-    if (local.x >= kWrapX) local.x = -kWrapX;
+    // A strip in the lobby's screen moves its rectangle; one in the world, its transform.
+    engine::RectTransform* rect = gameObject().GetComponent<engine::RectTransform>();
+    float& x = rect ? rect->anchoredPosition.x : transform().localPosition.x;
+    x += speed * engine::Time::deltaTime();
+    if (x >= kWrapX) x = -kWrapX;
 }
 
 void LobbyBackGroundScroll::ReadFields(const engine::TemplateFields& fields) { fields.Read("speed", speed); }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "game/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
 #include "game/data/AttackColliderAsset.h"
@@ -68,14 +69,6 @@ std::string Episode(std::size_t index, const EpsodieData& episode) {
     return "episode " + std::to_string(index) + " (" + episode.epsodieName + ")";
 }
 
-// The line without its colour and size tags.
-std::string Plain(std::string_view line) {
-    while ((line.starts_with("<color=") || line.starts_with("<size=")) && line.find('>') != line.npos)
-        line.remove_prefix(line.find('>') + 1);
-    while (line.ends_with("</color>") || line.ends_with("</size>")) line.remove_suffix(line.size() - line.rfind('<'));
-    return std::string(line);
-}
-
 // Whether something to stand on (floor, wall top or bridge) lies right under `feet`.
 bool StandsOnGround(engine::Vec3 feet) {
     std::array<engine::RaycastHit2D, 5> hits{};
@@ -99,6 +92,7 @@ std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
     check.CheckReferences();
     check.CheckImages();
+    check.CheckLobby();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
     check.CheckTiledPictures();
@@ -195,6 +189,16 @@ void ContentCheck::CheckImages() {
           &treasure.GoldIcon, &treasure.PowerPointIcon, &treasure.GemIcon, &treasure.RubyIcon, &treasure.AmberIcon,
           &treasure.EmeraldIcon, &lobby.LobbyBackground, &lobby.PurchaseShopBackground})
         load(kGameTable, *image);
+}
+
+void ContentCheck::CheckLobby() {
+    // The lobby shows each episode with its own art; without an entry it shows a placeholder.
+    const auto& art = m_settings.EpisodeLobbyResource;
+    for (std::size_t i = art.size(); i < m_stages.epsodieDataList.size(); ++i)
+        Add(FileOf(kGameTable), Episode(i, m_stages.epsodieDataList[i]) + " has no EpisodeLobbyResource entry");
+    for (std::size_t i = 0; i < art.size(); ++i)
+        if (art[i].EpisodeSprites.empty())
+            Add(FileOf(kGameTable), "EpisodeLobbyResource entry " + std::to_string(i) + " has no EpisodeSprites");
 }
 
 void ContentCheck::CheckRoom(const RoomData& room) {
@@ -367,7 +371,7 @@ void ContentCheck::TakeLogged(std::size_t from, std::string_view file) {
     const std::vector<std::string>& lines = m_engine.logger().captured();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (!lines[i].starts_with("<color=red>")) continue;
-        std::string text = Plain(lines[i]);
+        std::string text = Log::Plain(lines[i]);
         const bool namesFile = text.starts_with(m_root);
         for (std::size_t at = text.find(m_root); at != std::string::npos; at = text.find(m_root, at))
             text.erase(at, m_root.size());

@@ -48,6 +48,7 @@ private:
 
     void CheckReferences();
     void CheckImages();
+    void CheckLobby();
     void CheckRoom(const RoomData& room);
     void CheckRoomParts(const engine::GameObject& built, const RoomData& room, const std::string& file);
     // Every placed monster is on "Layer_Monster", has its row in the monster table, stands on

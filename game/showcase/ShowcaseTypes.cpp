@@ -4,6 +4,7 @@
 #include "game/showcase/AdsShowcase.h"
 #include "game/showcase/GamesServicesShowcase.h"
 #include "game/showcase/MonsterShowcase.h"
+#include "game/showcase/OffersShowcase.h"
 #include "game/showcase/PurchasesShowcase.h"
 #include "game/showcase/ServicesShowcaseDirector.h"
 #include "game/showcase/ShowcaseDirector.h"
@@ -13,6 +14,7 @@ void RegisterShowcaseTypes(engine::Engine& engine) {
     registry.Register<AdsShowcase>("AdsShowcase");
     registry.Register<GamesServicesShowcase>("GamesServicesShowcase");
     registry.Register<MonsterShowcase>("MonsterShowcase");
+    registry.Register<OffersShowcase>("OffersShowcase");
     registry.Register<PurchasesShowcase>("PurchasesShowcase");
     registry.Register<ServicesShowcaseDirector>("ServicesShowcaseDirector");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");

@@ -9,11 +9,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for episode in 0 1 2; do
   data="$work/data$episode"
-  "$game" --headless --autoplay --episode "$episode" --data-dir "$data" > "$work/out" \
+  # A fixed seed: with monsters in the rooms a run can end in death, and this run must not.
+  "$game" --headless --autoplay --episode "$episode" --seed 1 --data-dir "$data" > "$work/out" \
     || fail "episode $episode: exit code $?: $(cat "$work/out")"
   summary=$(tail -n 1 "$work/out")
   stages=$(sed -E 's/.*"stages":([0-9]+).*/\1/' <<< "$summary")
-  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0\}$" <<< "$summary" \
+  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0,\"revived\":0,\"healed\":[0-9]+\}$" <<< "$summary" \
     || fail "episode $episode: summary $summary"
   [ "$(grep -c '^autoplay: stage [0-9]* room [0-9]* cleared in [0-9.]* s$' "$work/out")" = "$stages" ] \
     || fail "episode $episode: not one line per room: $(cat "$work/out")"
@@ -37,8 +38,27 @@ grep -qE '^autoplay: stage 0 room 2001 cleared in [0-9.]+ s$' "$work/out" || fai
 grep -qE '^\{"episode":1,"stagesCleared":1,"stages":1,"result":"cleared",' "$work/out" || fail "room 2001: $(cat "$work/out")"
 cmp -s "$work/before.json" "$data/SaveData.json" || fail "room 2001 changed the save: $(cat "$data/SaveData.json")"
 
+# From the title round the whole loop: title, lobby, the run, the lobby again. Play costs its
+# energy, and a locked episode is refused in the lobby.
+data="$work/loop"
+"$game" --headless --autoplay --scene TitleScene --data-dir "$data" --log-file "$work/loop.log" > "$work/out" \
+  || fail "from the title: exit code $?: $(cat "$work/out")"
+grep -qE '^\{"episode":0,"stagesCleared":5,"stages":5,"result":"cleared",' "$work/out" || fail "from the title: $(cat "$work/out")"
+[ "$(grep -o 'Change Scene : [A-Za-z]*' "$work/loop.log" | tr '\n' ' ')" = \
+  "Change Scene : LobbyScene Change Scene : GameScene Change Scene : LobbyScene " ] \
+  || fail "from the title: $(grep 'Change Scene' "$work/loop.log")"
+required=$(sed -E 's/.*"RequiredEnergy": *([0-9]+).*/\1/;t;d' "$(dirname "$0")/../../content/Data/GameData.json")
+grep -qF "\"Energy\":$((30 - required))," "$data/SaveData.json" || fail "from the title: $(cat "$data/SaveData.json")"
 set +e
-for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1"; do
+"$game" --headless --autoplay --scene TitleScene --episode 2 --data-dir "$work/locked" > "$work/out"
+locked=$?
+set -e
+[ "$locked" = 1 ] && grep -qF "autoplay: episode 2 is locked in the lobby" "$work/out" \
+  || fail "a locked episode from the title: exit code $locked: $(cat "$work/out")"
+
+set +e
+for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1" \
+               "--autoplay --autoplay-revive maybe" "--autoplay-revive ad"; do
   # shellcheck disable=SC2086
   "$game" --headless --frames 5 $refused --data-dir "$work/bad" > /dev/null 2>&1
   refusal=$?

@@ -13,19 +13,22 @@
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesIds.h"
 #include "game/services/GamesServicesManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UI_GameResultPopup.h"
 #include "game/ui/UI_GameScene.h"
+#include "game/ui/UI_HealingPopup.h"
+#include "game/ui/UI_RevivePopup.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-// Until the hero, the HUD, the popups and the services exist, each step that would call one of
-// them says what it would do.
+// Until the treasure box exists, the step that would open it says what it would do.
 void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
 
 // The waits of the run's flow, in game time.
@@ -212,18 +215,22 @@ void GameScene::AfterRoom() {
         ClearEpisode();
         return;
     }
-    if (IsHealingOffered(engine::Engine::Current().random().Range(1, 101))) {
-        WouldCall("UI_HealingPopup");
-        game.HealingPopupShowCount += 1;
-    }
+    UI_HealingPopup* healing = IsHealingOffered(engine::Engine::Current().random().Range(1, 101))
+                                   ? Managers::UI().ShowPopupUI<UI_HealingPopup>()
+                                   : nullptr;
+    if (healing)
+        healing->ClosePopupAction.Add(*this, [this] {
+            Managers::Game().HealingPopupShowCount += 1;
+            StartCoroutine(NextRoom());
+        });
     const auto& adStages = Database::Instance()->GameData.ADStage;
-    if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) WouldCall("interstitial advert");
-    StartCoroutine(NextRoom());
+    if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) AdsManager::Instance()->ShowInterstitialAd();
+    if (!healing) StartCoroutine(NextRoom());
 }
 
 void GameScene::ClearEpisode() {
     GameManager& game = Managers::Game();
-    WouldCall("UI_GameResultPopup");
+    Managers::UI().ShowPopupUI<UI_GameResultPopup>();
     // Replaying an earlier episode leaves the furthest episode reached where it is.
     game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
     game.SetCurrentEpisode(game.BestEpisode());
@@ -264,9 +271,9 @@ engine::Coroutine GameScene::GameOverAfterOneSecond() {
     const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
     co_await engine::WaitForSeconds{kGameOverSeconds};
     if (!mayRevive) {
-        WouldCall("UI_GameResultPopup");
+        Managers::UI().ShowPopupUI<UI_GameResultPopup>();
         co_return;
     }
     game.SaveGame();
-    WouldCall("UI_RevivePopup");
+    Managers::UI().ShowPopupUI<UI_RevivePopup>();
 }

@@ -1,14 +1,15 @@
 #include "game/core/scenes/LobbyScene.h"
 
-#include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/ui/UIManager.h"
 
 bool LobbyScene::Do_Initialized() {
-    // The lobby screen arrives with the screens.
-    Log::Show("LobbyScene : UI_LobbyScene", Log::ColorType::Green);
+    m_UI_LobbyScene = Managers::UI().ShowSceneUI<UI_LobbyScene>();
+    // The lobby sets itself up as it opens, not on its first frame.
+    if (UI_LobbyScene* lobby = m_UI_LobbyScene.get()) lobby->Init();
     return true;
 }
 

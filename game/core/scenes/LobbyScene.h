@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "game/core/BaseScene.h"
+#include "game/ui/meta/UI_LobbyScene.h"
 
 class LobbyScene final : public BaseScene {
 public:
@@ -10,4 +12,6 @@ public:
 
 private:
     engine::Coroutine StartServicesThenMusic();
+
+    engine::Weak<UI_LobbyScene> m_UI_LobbyScene;
 };

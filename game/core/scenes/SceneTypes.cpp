@@ -1,6 +1,7 @@
 #include "game/core/scenes/SceneTypes.h"
 
 #include "engine/Engine.h"
+#include "game/core/scenes/EmptyScene.h"
 #include "game/core/scenes/GameJumpMapScene.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/core/scenes/LobbyScene.h"
@@ -9,6 +10,7 @@
 
 void RegisterSceneTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<EmptyScene>("EmptyScene");
     registry.Register<TitleScene>("TitleScene");
     registry.Register<LobbyScene>("LobbyScene");
     registry.Register<MainMenuScene>("MainMenuScene");

@@ -1,16 +1,15 @@
 #include "game/core/scenes/TitleScene.h"
 
-#include "game/core/Log.h"
+#include "game/core/Managers.h"
+#include "game/ui/UIManager.h"
 
 bool TitleScene::Do_Initialized() {
-    // The title screen (and its ReadyToStart) arrives with the screens; until then the
-    // scene says what it would show.
-    Log::Show("TitleScene : UI_TitleScene", Log::ColorType::Green);
+    _titleSceneUI = Managers::UI().ShowSceneUI<UI_TitleScene>();
     StartCoroutine(ReadyAfterOneFrame());
     return true;
 }
 
 engine::Coroutine TitleScene::ReadyAfterOneFrame() {
     co_await engine::NextFrame{};
-    Log::Show("TitleScene : ReadyToStart", Log::ColorType::Green);
+    if (UI_TitleScene* title = _titleSceneUI.get()) title->ReadyToStart();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "game/core/BaseScene.h"
+#include "game/ui/meta/UI_TitleScene.h"
 
 class TitleScene final : public BaseScene {
 public:
@@ -9,4 +11,6 @@ public:
 
 private:
     engine::Coroutine ReadyAfterOneFrame();
+
+    engine::Weak<UI_TitleScene> _titleSceneUI;
 };

@@ -13,7 +13,7 @@ class GatePathTest : public GameTest {};
 
 // The walls tutorial: the arrival gate stands on a tall block, reached up a shaft.
 TEST_F(GatePathTest, MeasuresTheWayToTheGateAlongTheOpenCells) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const AbsBaseStage* room = Managers::Game().CreateStage(1004);
     ASSERT_TRUE(room);
     const RoomGrid grid = RoomGrid::Of(room->gameObject());

@@ -61,10 +61,11 @@ TEST_P(HeroModelTest, ForeseesTheRealHeroHalfASecondAhead) {
     world().DontDestroyOnLoad(holder);
     const RandomPresser& presser = holder.AddComponent<RandomPresser>();
     StartIn("GameScene");
-    for (int frame = 0; frame < 1800 && !engine().quitRequested(); ++frame) RunFrame();
-
+    RunFrame();
+    // Read before the run ends: at its end the game goes back to the lobby.
     const RoomGrid grid = RoomGrid::Of(scene().CurrentStage()->gameObject());
     const HeroModel model = RoomPilot::ModelOf(grid, hero());
+    for (int frame = 1; frame < 1800 && !engine().quitRequested(); ++frame) RunFrame();
     const auto& frames = presser.frames;
     int foreseen = 0, tried = 0;
     for (std::size_t start = 0; start + kAhead < frames.size(); ++start) {
@@ -122,7 +123,7 @@ TEST_F(HeroModelOfTemplateTest, FollowsAChangedCopyOfTheHerosTemplate) {
     child("BackRay")["position"] = {-0.45, 0.7};
     enginetest::WriteFile(file, hero.dump());
 
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     Managers::Game().CreatePlayer({3, 2, 0});
     RunFrames(2);
     CharacterController& controller = *Managers::Game().CharacterController;

@@ -12,7 +12,7 @@ class RoomGridTest : public GameTest {
 protected:
     // The treasure tutorial: solid ground, a row of one-way bridges, a closed frame.
     RoomGrid Room1005() {
-        StartIn("TitleScene");
+        StartIn("EmptyScene");
         const AbsBaseStage* room = Managers::Game().CreateStage(1005);
         EXPECT_TRUE(room);
         return RoomGrid::Of(room->gameObject());

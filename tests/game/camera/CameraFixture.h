@@ -13,7 +13,7 @@ class CameraFixtureTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        StartIn("TitleScene");
+        StartIn("EmptyScene");
     }
 
     // A fresh copy of the object tree written as a template.

@@ -1,6 +1,9 @@
 #include "CameraFixture.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/camera/LobbyBackGroundScroll.h"
+
+#include <string>
 
 namespace {
 
@@ -29,16 +32,22 @@ TEST_F(LobbyBackGroundScrollTest, ItDriftsRightBySpeedTimesTheStepAndComesBackIn
     }
 }
 
-TEST_F(LobbyBackGroundScrollTest, TheLobbysTwoStripsLieOneScreenApart) {
+TEST_F(LobbyBackGroundScrollTest, TheLobbysTwoStripsLieOneScreenApartAndMoveTheirRectangles) {
     StartIn("LobbyScene");
-    engine::Transform* first = world().Find("LobbyBackground")->transform.Find("Background_1");
-    engine::Transform* second = world().Find("LobbyBackground")->transform.Find("Background_2");
+    auto strip = [this](const std::string& name) -> engine::RectTransform* {
+        engine::Transform* found = world().Find("@UI_Root")->transform.Find("UI_LobbyScene/" + name);
+        return found ? found->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    engine::RectTransform* first = strip("Background_1");
+    engine::RectTransform* second = strip("Background_2");
     ASSERT_TRUE(first && second);
     ASSERT_NE(first->gameObject().GetComponent<LobbyBackGroundScroll>(), nullptr);
     ASSERT_NE(second->gameObject().GetComponent<LobbyBackGroundScroll>(), nullptr);
+    const float start = first->anchoredPosition.x;
     RunFrames(60);
+    EXPECT_GT(first->anchoredPosition.x, start);
     // Both add the same steps, rounded at different magnitudes: apart by a hair more or less.
-    EXPECT_NEAR(first->localPosition.x - second->localPosition.x, LobbyBackGroundScroll::kWrapX, 0.01f);
+    EXPECT_NEAR(first->anchoredPosition.x - second->anchoredPosition.x, LobbyBackGroundScroll::kWrapX, 0.01f);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        StartIn("TitleScene");  // managers and tables, no hero of its own
+        StartIn("EmptyScene");  // managers and tables, no hero of its own
         Block("Floor", {10, -0.5f}, {40, 1});
         Block("LeftWall", {-10.5f, 5}, {1, 12});
         Block("RightWall", {30.5f, 5}, {1, 12});

@@ -27,7 +27,7 @@ void ExpectRow(const CharacterStat& stat, const CharacterStatData& row) {
 }
 
 TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsOutsideTheTableTakeTheNearestRow) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const GSSO_CharacterData& data = Database::Instance()->CharacterData;
     GameManager& game = Managers::Game();
     game.SetSelectJobType(data.CharacterTypeDatas.front().ID);
@@ -57,7 +57,7 @@ TEST_F(GameTest, TheHeroTakesTheRowOfItsLevelAndLevelsOutsideTheTableTakeTheNear
 }
 
 TEST_F(GameTest, TheRunsPassivesAddToTheLevelRowAndTheirAttackSpeedReplacesIt) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const CharacterStatData& row = Database::Instance()->CharacterData.GetCharacterStatData(3);
     ASSERT_NE(row.AttackSpeed, 1);
 
@@ -85,7 +85,7 @@ TEST_F(GameTest, TheRunsPassivesAddToTheLevelRowAndTheirAttackSpeedReplacesIt) {
 }
 
 TEST_F(GameTest, AMonsterTakesEveryStatOfItsTableRow) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const MonsterData& row = *Database::Instance()->MonsterData.FindMonster(1, 2);
     MonsterStat& stat = Create("Slime").AddComponent<MonsterStat>();
     stat.SetStat(row);

@@ -125,7 +125,7 @@ TEST_F(GameSceneRunTest, AnAdvertFollowsTheStagesTheTableNames) {
     RunFrames(60);
     StepIntoTheArrivalGate();
     RunFrames(130);
-    EXPECT_TRUE(log().Contains(Log::Format("GameScene : interstitial advert", Log::ColorType::Green)));
+    EXPECT_TRUE(log().Contains(Log::Format("ShowInterstitialAd !!", Log::ColorType::Green)));
 }
 
 TEST_F(GameSceneRunTest, ANewBestStageGoesToTheLeaderboardAndTheNextRoomChecksTheStageAchievements) {

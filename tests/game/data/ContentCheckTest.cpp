@@ -234,6 +234,9 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
              });
          },
          {"Data/GameData.json: skill product \"Nowhere Strike\" names skill 999, which has no row in Data/SkillData.json"}},
+        {"an episode without its lobby art",
+         [&] { Edit("Data/GameData.json", [](Json& t) { t["EpisodeLobbyResource"] = Json::array(); }); },
+         {"Data/GameData.json: episode 0 (에피소드-1) has no EpisodeLobbyResource entry"}},
         {"a number near the integer limits",
          [&] { Edit("Data/GameData.json", [](Json& t) { t["RequiredRecoveryGold"] = 2147483647; }); },
          {"Data/GameData.json: field 'RequiredRecoveryGold': expected a whole number from 0 to 10000000, found "

@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 TEST_F(GameTest, TheDatabaseIsTheSceneObjectAtDatabaseAndGoesWithItsScene) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const engine::Weak<Database> first = Database::Instance();
     ASSERT_TRUE(first);
     EXPECT_EQ(&first->gameObject(), world().Find("@Database"));

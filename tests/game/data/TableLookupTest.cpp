@@ -33,7 +33,7 @@ TEST(TableLookupTest, PerLevelRowsStartAtLevelOneAndLevelsOutsideTheTableGiveIts
 }
 
 TEST_F(GameTest, TheTopUpgradeIsOneLevelAboveTheCostsAndTheTopStatIsTheLastRow) {
-    StartIn("TitleScene");
+    StartIn("EmptyScene");
     const GSSO_GameData game = ThreeUpgrades();
     const GSSO_CharacterData hero = ThreeLevels();
     using Case = std::tuple<int, bool, bool>;  // hero level, IsMaxUpgrade, IsMaxStat

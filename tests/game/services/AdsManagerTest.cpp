@@ -42,7 +42,7 @@ class AdsManagerTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        StartIn("TitleScene");
+        StartIn("EmptyScene");
     }
 
     // An AdsManager on the local provider answering at once, with these outcomes chosen.

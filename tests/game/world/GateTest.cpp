@@ -10,7 +10,7 @@ class GateTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        StartIn("TitleScene");  // a scene without a hero of its own
+        StartIn("EmptyScene");  // a scene without a hero of its own
         gate = Managers::Resource().Instantiate("World/Gate")->GetComponent<Gate>();
         hero = &Create("Hero");
         hero->tag = "Player";

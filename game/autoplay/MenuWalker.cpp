@@ -1,0 +1,53 @@
+#include "game/autoplay/MenuWalker.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/Managers.h"
+#include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/meta/UI_LobbyScene.h"
+#include "game/ui/meta/UI_TitleScene.h"
+
+namespace {
+
+template <class Screen>
+Screen* Shown() {
+    return dynamic_cast<Screen*>(Managers::UI().SceneUI());
+}
+
+engine::GameObject* Widget(const UI_LobbyScene& lobby, UI_LobbyScene::Buttons button) {
+    engine::Button* widget = lobby.GetButton(button);
+    return widget && widget->gameObject().activeInHierarchy() ? &widget->gameObject() : nullptr;
+}
+
+}  // namespace
+
+bool MenuWalker::InLobby() { return Shown<UI_LobbyScene>() != nullptr; }
+
+bool MenuWalker::InMenus() { return InLobby() || Shown<UI_TitleScene>() != nullptr; }
+
+engine::GameObject* MenuWalker::Next() {
+    if (m_wait > 0) {
+        --m_wait;
+        return nullptr;
+    }
+    engine::GameObject* widget = Choose();
+    if (widget) m_wait = kFramesBetweenClicks;
+    return widget;
+}
+
+engine::GameObject* MenuWalker::Choose() {
+    if (UI_TitleScene* title = Shown<UI_TitleScene>()) {
+        // The whole title is the place to tap, once it may be left.
+        return title->_isLoaded ? &title->gameObject() : nullptr;
+    }
+    const UI_LobbyScene* lobby = Shown<UI_LobbyScene>();
+    if (!lobby || !lobby->gameObject().activeInHierarchy()) return nullptr;
+    const int shown = Managers::Game().CurrentEpisode();
+    if (shown > m_episode) return Widget(*lobby, UI_LobbyScene::Buttons::LeftEpisodeButton);
+    if (shown < m_episode) return Widget(*lobby, UI_LobbyScene::Buttons::RightEpisodeButton);
+    if (lobby->IsEpisodeLocked()) {
+        m_outcome = Outcome::Locked;
+        return nullptr;
+    }
+    return Widget(*lobby, UI_LobbyScene::Buttons::PlayButton);
+}

@@ -1,0 +1,23 @@
+#include "game/ui/meta/MetaTypes.h"
+
+#include "engine/Engine.h"
+#include "game/ui/meta/CurrencyUI.h"
+#include "game/ui/meta/DailyReset.h"
+#include "game/ui/meta/EnergyUI.h"
+#include "game/ui/meta/InternetCheck.h"
+#include "game/ui/meta/TimeCheck.h"
+#include "game/ui/meta/UI_LobbyScene.h"
+#include "game/ui/meta/UI_TitleScene.h"
+
+void RegisterMetaTypes(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.registry();
+    registry.Register<DailyReset>("DailyReset");
+    registry.Register<EnergyUI>("EnergyUI");
+    registry.Register<GemUI>("GemUI");
+    registry.Register<GoldUI>("GoldUI");
+    registry.Register<InternetCheck>("InternetCheck");
+    registry.Register<PowerPointUI>("PowerPointUI");
+    registry.Register<TimeCheck>("TimeCheck");
+    registry.Register<UI_LobbyScene>("UI_LobbyScene");
+    registry.Register<UI_TitleScene>("UI_TitleScene");
+}
