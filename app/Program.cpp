@@ -298,6 +298,7 @@ Recording::Header RecordingHeader(const ProgramOptions& options, const std::file
                              .scene = options.scene,
                              .autoplay = options.autoplay,
                              .episode = options.episode,
+                             .revive = options.autoplayRevive,
                              .room = options.room,
                              .recordedFrameTimes = !headless};
     for (const char* name : Recording::kDataFiles)

@@ -106,7 +106,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_audio->Advance(unscaledDeltaTime);
 
     m_inFrame = true;
-    m_dispatcher.RunPending();
+    if (const std::size_t ran = m_dispatcher.RunPending(); ran > 0 && m_inputObserver) m_inputObserver->OnPostedWork(ran);
     m_world.StartPending();
     m_eventSystem->Process(m_input);
 

@@ -31,13 +31,15 @@ struct PointerInput {
 // Told of each input as it reaches the game (a recording of the run listens here): keys and pad
 // buttons as they are pressed, every pointer event the UI's event system takes (`queued` when it
 // came with the frame's platform events, not from game code pressing widgets itself), and the
-// application going to the background and back.
+// application going to the background and back; and how much work posted from other threads
+// (a service answering) the frame ran.
 class InputObserver {
 public:
     virtual ~InputObserver() = default;
     virtual void OnKey(Key key) = 0;
     virtual void OnPointer(const PointerInput& pointer, bool queued) = 0;
     virtual void OnApplicationPaused(bool paused) = 0;
+    virtual void OnPostedWork(std::size_t count) = 0;
 };
 
 // What was pressed since the last frame. The platform reports presses as they come; the

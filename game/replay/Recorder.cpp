@@ -104,6 +104,12 @@ void Recorder::OnApplicationPaused(bool paused) {
     Write(event);
 }
 
+void Recorder::OnPostedWork(std::size_t count) {
+    Recording::Event event{.kind = Recording::Event::Kind::Posted, .frame = FrameNow()};
+    event.posted = count;
+    Write(event);
+}
+
 void Recorder::Write(const Recording::Event& event) { WriteLine(Recording::EventLine(event)); }
 
 void Recorder::WriteLine(const std::string& line) {

@@ -39,6 +39,7 @@ public:
     void OnKey(engine::Key key) override;
     void OnPointer(const engine::PointerInput& pointer, bool queued) override;
     void OnApplicationPaused(bool paused) override;
+    void OnPostedWork(std::size_t count) override;
 
 private:
     Recorder(engine::Engine& engine, std::filesystem::path path, std::FILE* file);

@@ -55,6 +55,10 @@ std::optional<Event> ParseEvent(const nlohmann::json& line, std::string& problem
         } else if (line.contains("pause")) {
             event.kind = Kind::Pause;
             event.paused = line["pause"].get<bool>();
+        } else if (line.contains("posted")) {
+            event.kind = Kind::Posted;
+            event.posted = line["posted"].get<std::size_t>();
+            if (event.posted == 0) throw std::invalid_argument("no posted work");
         } else if (line.contains("us")) {
             event.kind = Kind::FrameTime;
             event.microseconds = line["us"].get<std::int64_t>();
@@ -99,6 +103,7 @@ std::optional<Recording::Header> ParseHeader(const nlohmann::json& line, std::st
         header.scene = line.at("scene").get<std::string>();
         header.autoplay = line.at("autoplay").get<bool>();
         header.episode = line.at("episode").get<int>();
+        header.revive = line.value("revive", "no");
         if (!line.at("room").is_null()) header.room = line["room"].get<int>();
         header.recordedFrameTimes = line.at("frameTimes").get<std::string>() == "recorded";
         for (const auto& [name, bytes] : line.at("data").items())
@@ -135,6 +140,7 @@ std::string Recording::HeaderLine(const Header& header) {
     line["scene"] = header.scene;
     line["autoplay"] = header.autoplay;
     line["episode"] = header.episode;
+    line["revive"] = header.revive;
     line["room"] = header.room ? nlohmann::ordered_json(*header.room) : nlohmann::ordered_json();
     line["frameTimes"] = header.recordedFrameTimes ? "recorded" : "fixed";
     nlohmann::ordered_json& data = line["data"] = nlohmann::ordered_json::object();
@@ -162,6 +168,9 @@ std::string Recording::EventLine(const Event& event) {
             break;
         case Kind::Pause:
             std::snprintf(line, sizeof line, R"({"f":%llu,"pause":%s})", frame, event.paused ? "true" : "false");
+            break;
+        case Kind::Posted:
+            std::snprintf(line, sizeof line, R"({"f":%llu,"posted":%zu})", frame, event.posted);
             break;
         case Kind::FrameTime:
             std::snprintf(line, sizeof line, R"({"f":%llu,"us":%lld})", frame,

@@ -23,6 +23,7 @@ struct Recording {
         std::string scene;
         bool autoplay = false;  // the automatic player played it
         int episode = 0;
+        std::string revive = "no";  // how the automatic player answered the revive offer
         std::optional<int> room;  // a trial run of this room alone
         bool recordedFrameTimes = false;  // false: every frame 1/60 s
         std::map<std::string, std::string> dataFiles;  // name -> bytes, at the start
@@ -30,13 +31,14 @@ struct Recording {
 
     // What happened before or in one frame. Frames count from 1, the first frame run.
     struct Event {
-        enum class Kind : std::uint8_t { Key, Pointer, Pause, FrameTime, Screen, Checkpoint };
+        enum class Kind : std::uint8_t { Key, Pointer, Pause, Posted, FrameTime, Screen, Checkpoint };
         Kind kind = Kind::Key;
         std::uint64_t frame = 0;
         engine::Key key = engine::Key::Space;
         engine::PointerInput pointer;
         bool queued = true;          // a pointer event that came with the platform's events
         bool paused = false;
+        std::size_t posted = 0;         // pieces of work from other threads the frame ran
         std::int64_t microseconds = 0;  // the frame's time, from this frame on
         int width = 0, height = 0;      // the screen's size in pixels, from this frame on
         std::uint64_t hash = 0;         // the game state after the frame (a checkpoint)

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/JsonFile.h"
 #include "engine/ui/EventSystem.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
 #include "game/replay/GameState.h"
@@ -54,7 +55,9 @@ bool Replayer::RestoreDataFiles(const Recording& recording, const std::filesyste
 }
 
 Replayer::Replayer(engine::Engine& engine, Recording recording, ResizeScreen resizeScreen)
-    : m_engine(engine), m_recording(std::move(recording)), m_resizeScreen(std::move(resizeScreen)) {}
+    : m_engine(engine), m_recording(std::move(recording)), m_resizeScreen(std::move(resizeScreen)) {
+    m_engine.dispatcher().Hold();  // other threads' work runs in the frames it ran in
+}
 
 bool Replayer::TakeAutoPlayersPlace(std::string& problem) {
     const Recording::Header& header = m_recording.header;
@@ -62,9 +65,15 @@ bool Replayer::TakeAutoPlayersPlace(std::string& problem) {
     Managers::Initialized();
     if (header.room && !Managers::Game().StartRoomTrial(*header.room, problem)) return false;
     if (!header.room) Managers::Game().SetCurrentEpisode(header.episode);
+    const auto revive = PopupAnswers::ReviveNamed(header.revive);
+    if (!revive) {
+        problem = "the recording names an unknown revive answer \"" + header.revive + "\"";
+        return false;
+    }
     engine::GameObject& object = m_engine.world().CreateObject("@Replay");
     m_engine.world().DontDestroyOnLoad(object);
     object.AddComponent<ReplayPresses>().replayer = this;
+    AutoPlayer::PrepareServicesFor(*revive);
     return true;
 }
 
@@ -85,6 +94,7 @@ double Replayer::BeforeFrame() {
                 if (e.queued) m_engine.input().Pointer(e.pointer.phase, e.pointer.pointerId, e.pointer.position);
                 break;
             case Kind::Pause: m_engine.SetApplicationPaused(e.paused); break;
+            case Kind::Posted: m_engine.dispatcher().Release(e.posted); break;
             case Kind::FrameTime: m_frameSeconds = static_cast<double>(e.microseconds) / 1e6; break;
             case Kind::Screen: m_resizeScreen(e.width, e.height); break;
             case Kind::Checkpoint: break;
