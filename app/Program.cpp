@@ -101,6 +101,7 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDLK_s: return Key::S;
             case SDLK_ESCAPE: return Key::Escape;
             case SDLK_RETURN: return Key::Return;
+            case SDLK_TAB: return Key::Tab;
             default: return std::nullopt;
         }
     }
@@ -109,6 +110,7 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDL_CONTROLLER_BUTTON_A: return Key::PadSouth;
             case SDL_CONTROLLER_BUTTON_X: return Key::PadWest;
             case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
+            case SDL_CONTROLLER_BUTTON_Y: return Key::PadNorth;
             case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
             case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
             case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
@@ -369,6 +371,7 @@ int RunProgram(const ProgramOptions& asked) {
     engineOptions.dataDirectory = data;
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     engineOptions.seed = seed;
+    engineOptions.imageCache = engine::DefaultCacheDirectory() / "images";
     engineOptions.serviceOverrides = options.services;
     engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {

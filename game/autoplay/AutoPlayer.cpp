@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterSnapshot.h"
@@ -99,7 +100,16 @@ void AutoPlayer::Update() {
     if (room && hero && m_pilot) {
         const CharacterSnapshot seen = hero->Snapshot();
         Judge(*room, seen);
-        if (m_result == Result::Playing && !m_arrived && !m_dead) PressControl(m_pilot->Decide(seen, steps, StepNext()));
+        if (m_result == Result::Playing && !m_arrived && !m_dead) {
+            const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
+            switch (m_rope->Decide(seen, engine::Time::deltaTime())) {
+                case RopeSwing::Press::Rope: engine::Engine::Current().eventSystem().Click(m_rope->Button()); break;
+                case RopeSwing::Press::Jump: PressControl(RoomPilot::Press::Jump); break;
+                case RopeSwing::Press::None:
+                    if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+                    break;
+            }
+        }
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -115,6 +125,8 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
+    m_rope.emplace(RopeSwing::ButtonOfRope());
+    m_caster.emplace();
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());
 }
@@ -153,6 +165,12 @@ void AutoPlayer::PressControl(RoomPilot::Press press) const {
     engine::EventSystem& events = engine::Engine::Current().eventSystem();
     if (press == RoomPilot::Press::Jump) events.Click("JumpButton");
     if (press == RoomPilot::Press::Attack) events.Click("AttackButton");
+}
+
+bool AutoPlayer::PressSkill(const CharacterSnapshot& seen, int maxHp) {
+    const std::string_view button = m_caster->Decide(seen, maxHp);
+    if (!button.empty()) engine::Engine::Current().eventSystem().Click(button);
+    return !button.empty();
 }
 
 bool AutoPlayer::StepNext() const {

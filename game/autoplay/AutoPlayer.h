@@ -5,6 +5,8 @@
 #include "game/autoplay/MenuWalker.h"
 #include "game/autoplay/PopupAnswers.h"
 #include "game/autoplay/RoomPilot.h"
+#include "game/autoplay/RopeSwing.h"
+#include "game/autoplay/SkillCaster.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,7 +19,7 @@ class GameScene;
 
 // The automatic player. It plays a run of an episode as a person would: it presses the
 // player's jump and attack controls, never the hero itself, deciding from what the hero can
-// sense of the room (a RoomPilot per room). It writes one line per room cleared or failed and,
+// sense of the room (a RoomPilot per room), and its skill buttons when a skill helps (SkillCaster). It writes one line per room cleared or failed and,
 // when the run ends, a summary line of JSON, to the terminal and the log; then it ends the
 // program. It answers the popups of the run (PopupAnswers); the run ends once the result popup
 // is up. A room in which the hero gets no nearer to the arrival gate for kStuckSeconds of
@@ -56,6 +58,8 @@ private:
     // The room's outcome, once it has one.
     void Judge(const AbsBaseStage& room, const CharacterSnapshot& hero);
     void PressControl(RoomPilot::Press press) const;
+    // A skill button instead, when the skill caster has one to press.
+    bool PressSkill(const CharacterSnapshot& seen, int maxHp);
     // Whether the next frame runs a physics step.
     bool StepNext() const;
     void Report(std::string_view line) const;
@@ -78,6 +82,8 @@ private:
     int m_roomID = 0;
     int m_stage = 0;  // the room's stage index
     std::optional<RoomPilot> m_pilot;
+    std::optional<RopeSwing> m_rope;
+    std::optional<SkillCaster> m_caster;
     double m_roomStart = 0;     // game time
     double m_lastProgress = 0;  // game time of the last room or the hero's last step nearer the gate
     float m_nearest = 0;

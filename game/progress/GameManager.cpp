@@ -159,6 +159,14 @@ void GameManager::SetPause(bool value) {
     CanInputButton = !value;
 }
 
+void GameManager::GamePlay() {
+    if (::CharacterController* hero = CharacterController.get()) hero->Play();
+}
+
+void GameManager::GameStop() {
+    if (::CharacterController* hero = CharacterController.get()) hero->MoveStop();
+}
+
 bool GameManager::IsEpsoideClear() const {
     const auto& episodes = Database::Instance()->StageData.epsodieDataList;
     const auto episode = static_cast<std::size_t>(_currentEpisode);

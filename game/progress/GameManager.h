@@ -137,6 +137,9 @@ public:
     // Pausing stops game time and the HUD's buttons; resuming gives both back.
     bool Pause() const { return m_IsPause; }
     void SetPause(bool value);
+    // The hero, when there is one, starts running again, or stops where it stands.
+    void GamePlay();
+    void GameStop();
 
     // Every stage of the current episode has been cleared.
     bool IsEpsoideClear() const;

@@ -8,6 +8,7 @@
 #include "game/showcase/PurchasesShowcase.h"
 #include "game/showcase/ServicesShowcaseDirector.h"
 #include "game/showcase/ShowcaseDirector.h"
+#include "game/showcase/SkillShowcase.h"
 
 void RegisterShowcaseTypes(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.registry();
@@ -18,4 +19,5 @@ void RegisterShowcaseTypes(engine::Engine& engine) {
     registry.Register<PurchasesShowcase>("PurchasesShowcase");
     registry.Register<ServicesShowcaseDirector>("ServicesShowcaseDirector");
     registry.Register<ShowcaseDirector>("ShowcaseDirector");
+    registry.Register<SkillShowcase>("SkillShowcase");
 }

@@ -14,6 +14,7 @@
 #include "game/ui/UI_GameScene.h"
 #include "game/ui/UI_HealingPopup.h"
 #include "game/ui/UI_RevivePopup.h"
+#include "game/ui/UI_SelectSkillPopup.h"
 #include "game/ui/UiTween.h"
 
 void RegisterUiTypes(engine::Engine& engine) {
@@ -27,6 +28,7 @@ void RegisterUiTypes(engine::Engine& engine) {
     registry.Register<UI_GameScene>("UI_GameScene");
     registry.Register<UI_HealingPopup>("UI_HealingPopup");
     registry.Register<UI_RevivePopup>("UI_RevivePopup");
+    registry.Register<UI_SelectSkillPopup>("UI_SelectSkillPopup");
     registry.Register<TutorialHints>("TutorialHints");
     registry.Register<AutoAnimation>("AutoAnimation");
     registry.Register<Halftone>("Halftone");

@@ -12,11 +12,14 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
+#include "game/loot/TreasureBox.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesIds.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/skill/SkillController.h"
+#include "game/skill/Skill_Comp.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameResultPopup.h"
 #include "game/ui/UI_GameScene.h"
@@ -27,9 +30,6 @@
 #include <string>
 
 namespace {
-
-// Until the treasure box exists, the step that would open it says what it would do.
-void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
 
 // The waits of the run's flow, in game time.
 constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
@@ -63,12 +63,16 @@ bool GameScene::Do_Initialized() {
         if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
-    // The skills of a run come with the skill registry; until then no press casts one.
-    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int skillID) { return CastSkill(skillID); });
     game.CanInputButton = false;
     game.IsGameOver = false;
     Managers::GamesServices().CheckUnlockAchievementAll();
     return true;
+}
+
+bool GameScene::CastSkill(int skillID) {
+    if (!SkillController::IsAcquireSkill(skillID)) return false;
+    return SkillController::GetSkillComponent(skillID)->Execute();
 }
 
 void GameScene::Start() {
@@ -152,8 +156,9 @@ bool GameScene::OnArrivalPortalAction() {
     GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
-    if (world.Find("OBJ_TreasureBox"))
-        WouldCall("TreasureBox.OpenTreasureBox");
+    engine::GameObject* found = world.Find("OBJ_TreasureBox");
+    if (TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
+        box->OpenTreasureBox();
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
     if (CharacterController* hero = game.CharacterController.get()) hero->SetGateInState();

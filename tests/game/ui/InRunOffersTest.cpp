@@ -277,8 +277,8 @@ TEST_F(InRunOffersTest, GoldHealsPartOfTheMissingHpAndNothingAtFullHp) {
     for (const Case c : {Case{max, max}, Case{max - 2 * (max / 4), max - (max / 4)}}) {
         SCOPED_TRACE(c.hp);
         hero().SetHP(c.hp);
-        game().SetGold(150);
         ClearTheRoom();
+        game().SetGold(150);  // over what the room's treasure box gave
         ASSERT_NE(Popup<UI_HealingPopup>(), nullptr);
         Click("GoldButton");
         RunFrame();
@@ -294,10 +294,10 @@ TEST_F(InRunOffersTest, TooLittleGoldSpendsNothingAndTheOfferStays) {
     settings().healingShowCount = 1;
     settings().healingShowProbability = 100;
     settings().healingPlayeBelowHpPercent = 100;
-    game().SetGold(99);
     hero().SetHP(1);
     audio().ClearRecords();
     ClearTheRoom();
+    game().SetGold(99);  // over what the room's treasure box gave
     UI_HealingPopup* healing = Popup<UI_HealingPopup>();
     ASSERT_NE(healing, nullptr);
     EXPECT_EQ(audio().PlayedBy("Effect").back(), "Sound/힐링상인");
