@@ -17,11 +17,12 @@ using Phase = engine::PointerInput::Phase;
 constexpr int kFormat = 1;
 constexpr const char* kMagic = "gatebound recording";
 
-// The keys by name, in the order of engine::Key.
+// The keys by name, in the order of engine::Key (a key added there needs its name here).
 constexpr std::array<const char*, static_cast<std::size_t>(engine::Key::Count)> kKeyNames = {
-    "Space",   "Up",      "W",      "K",        "X",       "J",
-    "A",       "S",       "Escape", "Return",   "PadSouth", "PadWest",
-    "PadEast", "PadStart", "PadBack", "PadLeftShoulder", "PadRightShoulder"};
+    "Space",    "Up",      "W",       "K",        "X",       "J",       "A",
+    "S",        "Escape",  "Return",  "Tab",      "PadSouth", "PadWest", "PadEast",
+    "PadNorth", "PadStart", "PadBack", "PadLeftShoulder", "PadRightShoulder"};
+static_assert(kKeyNames.back() != nullptr, "every key has its name");
 constexpr std::array<const char*, 3> kPhaseNames = {"down", "move", "up"};
 
 template <std::size_t N>
