@@ -3,17 +3,25 @@
 #include "engine/Engine.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "game/GameTypes.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/GameState.h"
+#include "game/replay/Recorder.h"
+#include "game/replay/Replayer.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -183,7 +191,14 @@ void RunFrame(engine::Engine& engine, double seconds, long long frame, const Pro
     }
 }
 
-void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
+// A recorded run keeps its frame times in whole microseconds, and plays with just those.
+double RecordedFrameTime(Recorder& recorder, double seconds) {
+    const auto microseconds = std::max<std::int64_t>(1, std::llround(seconds * 1e6));
+    recorder.FrameTime(microseconds);
+    return static_cast<double>(microseconds) / 1e6;
+}
+
+void RunWindowed(engine::Engine& engine, const ProgramOptions& options, Recorder* recorder) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
@@ -191,7 +206,9 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
         if (options.frames && frame >= *options.frames) break;
         PumpEvents(engine, paused);
         const Uint64 now = SDL_GetPerformanceCounter();
-        RunFrame(engine, static_cast<double>(now - last) / ticksPerSecond, frame, options);
+        const double seconds = static_cast<double>(now - last) / ticksPerSecond;
+        RunFrame(engine, recorder ? RecordedFrameTime(*recorder, seconds) : seconds, frame, options);
+        if (recorder) recorder->AfterFrame();
         last = now;
         const int target = engine.clock().targetFrameRate;
         if (target > 0) {
@@ -202,38 +219,144 @@ void RunWindowed(engine::Engine& engine, const ProgramOptions& options) {
     }
 }
 
+// A new folder under the temporary folder, removed with what it holds when this goes away
+// (nothing when not wanted, or when it cannot be made).
+struct ScratchFolder {
+    std::filesystem::path path;
+
+    explicit ScratchFolder(bool wanted) {
+        if (!wanted) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "gatebound-replay-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 bool FolderOfFileExists(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     return folder.empty() || std::filesystem::is_directory(folder);
 }
 
-void RunHeadless(engine::Engine& engine, const ProgramOptions& options) {
+void RunHeadless(engine::Engine& engine, const ProgramOptions& options, Recorder* recorder) {
     for (long long frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         RunFrame(engine, kHeadlessFrameTime, frame, options);
+        if (recorder) recorder->AfterFrame();
     }
+}
+
+// Headless as fast as it goes; in a window at the recorded frames' pace, where closing the window
+// ends it and nothing else the window is told reaches the game.
+void RunReplay(engine::Engine& engine, const ProgramOptions& options, Replayer& replayer, bool windowed) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (long long frame = 0; !engine.quitRequested() && engine.clock().frameCount < replayer.frames(); ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (SDL_Event event; windowed && SDL_PollEvent(&event);)
+            if (event.type == SDL_QUIT) engine.Quit();
+        const double seconds = replayer.BeforeFrame();
+        RunFrame(engine, seconds, frame, options);
+        replayer.AfterFrame();
+        const double wait = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        if (windowed && wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+}
+
+// The replay's summary on the terminal: where it first went apart from the recording, if it
+// did, and a line of JSON with the final state's hash and the frame count. Returns the exit
+// code: 0 when the replay ends in the recorded state.
+int ReportReplay(const Replayer& replayer, std::uint64_t hash, std::uint64_t frames) {
+    const Recording& recording = replayer.recording();
+    if (const auto& d = replayer.divergence())
+        std::printf("replay: first divergence at frame %llu, in room %d at %.2f s of game time (the replay was in room %d "
+                    "at %.2f s)\n",
+                    static_cast<unsigned long long>(d->frame), d->recordedRoom, d->recordedSeconds, d->replayedRoom,
+                    d->replayedSeconds);
+    const bool checked = recording.endFrame.has_value();
+    const bool same = checked && hash == recording.endHash && frames == *recording.endFrame && !replayer.divergence();
+    std::printf("{\"replay\":\"%s\",\"frames\":%llu,\"hash\":\"%s\",\"recordedHash\":%s}\n",
+                !checked ? "unchecked" : same ? "same" : "diverged", static_cast<unsigned long long>(frames),
+                HashText(hash).c_str(), checked ? ("\"" + HashText(recording.endHash) + "\"").c_str() : "null");
+    std::fflush(stdout);
+    return same || !checked ? 0 : 1;
+}
+
+// The header of a new recording: this build, its content, how the run starts, and the files of
+// the data folder it starts from.
+Recording::Header RecordingHeader(const ProgramOptions& options, const std::filesystem::path& content,
+                                  const std::filesystem::path& data, std::uint32_t seed, bool headless) {
+    Recording::Header header{.version = GATEBOUND_VERSION,
+                             .contentHash = GameState::ContentHash(content),
+                             .seed = seed,
+                             .scene = options.scene,
+                             .autoplay = options.autoplay,
+                             .episode = options.episode,
+                             .revive = options.autoplayRevive,
+                             .room = options.room,
+                             .recordedFrameTimes = !headless};
+    for (const char* name : Recording::kDataFiles)
+        if (std::filesystem::is_regular_file(data / name))
+            header.dataFiles[name] = ReadBytes(data / name);
+    return header;
 }
 
 }  // namespace
 
-int RunProgram(const ProgramOptions& options) {
+int RunProgram(const ProgramOptions& asked) {
+    ProgramOptions options = asked;
     const std::filesystem::path content =
         std::filesystem::path(options.contentDirectory.empty() ? GATEBOUND_CONTENT_DIR : options.contentDirectory);
     if (!std::filesystem::is_directory(content)) {
         std::fprintf(stderr, "gatebound: no content folder at %s (use --content DIR)\n", content.c_str());
         return 2;
     }
+    // A replay starts as the recorded run started, from its scene, seed and save.
+    std::optional<Recording> recording;
+    if (!options.replay.empty()) {
+        std::string problem;
+        recording = Replayer::Load(options.replay, GATEBOUND_VERSION, GameState::ContentHash(content),
+                                   options.replayForce, problem);
+        if (!recording) {
+            std::fprintf(stderr, "gatebound: --replay %s\n", problem.c_str());
+            return 2;
+        }
+        const Recording::Header& header = recording->header;
+        options.headless = !options.replayWindow;
+        options.scene = header.scene;
+        options.seed = header.seed;
+        options.episode = header.episode;
+        options.room = header.room;
+    }
     if (!options.screenshot.empty() && !FolderOfFileExists(options.screenshot)) {
         std::fprintf(stderr, "gatebound: --screenshot %s: no such folder\n", options.screenshot.c_str());
         return 2;
     }
-    const std::filesystem::path data =
-        options.dataDirectory.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    // A replay never plays over the player's own save: without a folder it gets a passing one.
+    const ScratchFolder scratch(recording && options.dataDirectory.empty());
+    const std::filesystem::path data = !scratch.path.empty()        ? scratch.path
+                                       : options.dataDirectory.empty() ? engine::DefaultDataDirectory()
+                                                                       : std::filesystem::path(options.dataDirectory);
     std::error_code error;
     std::filesystem::create_directories(data, error);
     if (error) {
         std::fprintf(stderr, "gatebound: cannot use the data folder %s: %s\n", data.c_str(), error.message().c_str());
         return 2;
+    }
+    if (recording) {
+        std::string problem;
+        if (!Replayer::RestoreDataFiles(*recording, data, problem)) {
+            std::fprintf(stderr, "gatebound: --replay %s: %s\n", options.replay.c_str(), problem.c_str());
+            return 2;
+        }
     }
 
     Window window;
@@ -246,7 +369,8 @@ int RunProgram(const ProgramOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
-    engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.seed = seed;
     engineOptions.imageCache = engine::DefaultCacheDirectory() / "images";
     engineOptions.serviceOverrides = options.services;
     engineOptions.servicesAnswerAtOnce = headless;
@@ -256,7 +380,12 @@ int RunProgram(const ProgramOptions& options) {
         if (!engineOptions.audio) std::fprintf(stderr, "gatebound: no sound (%s)\n", problem.c_str());
     }
     engine::SdlRenderDevice* screen = nullptr;
-    if (!headless || !options.screenshot.empty()) {
+    engine::NullRenderDevice* replayScreen = nullptr;  // takes the recorded screen's size
+    if (recording && headless) {
+        auto device = std::make_unique<engine::NullRenderDevice>();
+        replayScreen = device.get();
+        engineOptions.renderDevice = std::move(device);
+    } else if (!headless || !options.screenshot.empty()) {
         auto device = OpenScreen(window, headless, options);
         if (!device) return 1;
         screen = device.get();
@@ -269,8 +398,33 @@ int RunProgram(const ProgramOptions& options) {
     }
     RegisterGameTypes(engine);
     AutoPlayer* player = nullptr;
+    std::unique_ptr<Recorder> recorder;
+    std::optional<Replayer> replayer;
     std::string problem;
-    if (options.autoplay && options.room) {
+    if (!options.record.empty()) {
+        recorder = Recorder::Start(engine, options.record, RecordingHeader(options, content, data, seed, headless), problem);
+        if (!recorder) {
+            std::fprintf(stderr, "gatebound: --record: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    if (recording) {
+        // Headless, the screen stands for the recorded one; a window takes its size.
+        auto resizeScreen = [&window, replayScreen](int width, int height) {
+            if (replayScreen) replayScreen->Resize(width, height);
+            else {
+                SDL_SetWindowResizable(window.window, SDL_FALSE);  // a press lands where it was recorded
+                SDL_SetWindowSize(window.window, width, height);
+            }
+        };
+        replayer.emplace(engine, std::move(*recording), resizeScreen);
+        engine.logger().SetTerminal(false);
+        if (replayer->recording().header.autoplay) replayer->TakeAutoPlayersPlace(problem);
+        else if (options.room) {
+            Managers::Initialized();
+            Managers::Game().StartRoomTrial(*options.room, problem);
+        }
+    } else if (options.autoplay && options.room) {
         player = AutoPlayer::CreateForRoom(*options.room, problem);
     } else if (options.autoplay) {
         player = AutoPlayer::Create(options.episode, problem);
@@ -290,13 +444,18 @@ int RunProgram(const ProgramOptions& options) {
         return 2;
     }
 
-    if (headless)
-        RunHeadless(engine, options);
+    if (replayer)
+        RunReplay(engine, options, *replayer, !headless);
+    else if (headless)
+        RunHeadless(engine, options, recorder.get());
     else
-        RunWindowed(engine, options);
+        RunWindowed(engine, options, recorder.get());
     if (player) player->Stop();
+    if (recorder) recorder->Finish();
     const bool playedThrough = !player || player->result() == AutoPlayer::Result::Cleared;
+    const std::uint64_t finalHash = GameState::Hash();
     engine.Shutdown();
+    if (replayer) return ReportReplay(*replayer, finalHash, engine.clock().frameCount);
     if (!options.screenshot.empty() && !screen->SaveLastFrame(options.screenshot, problem)) {
         std::fprintf(stderr, "gatebound: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
                      problem.c_str());

@@ -20,6 +20,10 @@ struct ProgramOptions {
     std::optional<int> room;          // a run of this room alone, in its episode
     bool reportFirstFrame = false;    // print how long after the start the first frame was presented
     std::string services;             // a file of service settings laid over the authored ones
+    std::string record;               // write a recording of the run here
+    std::string replay;               // play this recording back, headless
+    bool replayWindow = false;        // play it back in a window, at the recorded speed
+    bool replayForce = false;         // play it back even when it is cut short or from other content
 };
 
 // Runs the game; returns the process exit code (1 as well when the automatic player's run

@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     CLI::Option* scene =
         app.add_option("--scene", options.scene, "Start in this scene instead of TitleScene")->check(SceneName);
     app.add_option("--data-dir", options.dataDirectory, "Folder for the save file and preferences");
-    app.add_option("--seed", options.seed, "Seed of the random source")
+    CLI::Option* seed = app.add_option("--seed", options.seed, "Seed of the random source")
         ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
     app.add_option("--log-file", options.logFile, "Also write every log line to this file");
-    app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (headless: a 720 x 1280 picture)");
     app.add_option("--content", options.contentDirectory, "Folder of the game's content")->check(CLI::ExistingDirectory);
     CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
                                          "The automatic player plays a run (in GameScene unless --scene is given)");
@@ -69,6 +69,21 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_flag("--report-first-frame", options.reportFirstFrame,
                  "Print how long after the start the first frame was presented");
+    CLI::Option* record = app.add_option("--record", options.record, "Write a recording of the run to this file");
+    CLI::Option* replay =
+        app.add_option("--replay", options.replay,
+                       "Play this recording back headless from its recorded start; print the final state's hash")
+            ->excludes(record)
+            ->excludes(autoplay)
+            ->excludes(scene)
+            ->excludes(room)
+            ->excludes(seed)
+            ->excludes(screenshot);
+    app.add_flag("--window", options.replayWindow, "With --replay: play it back in a window, at the recorded speed")
+        ->needs(replay);
+    app.add_flag("--replay-force", options.replayForce,
+                 "Play the recording back even when it is cut short or comes from another version or content")
+        ->needs(replay);
     if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
     if ((options.autoplay || room->count() > 0) && scene->count() == 0) options.scene = "GameScene";
     return RunProgram(options);

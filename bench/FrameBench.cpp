@@ -6,6 +6,7 @@
 #include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
 #include "game/progress/GameManager.h"
+#include "game/replay/Recorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,24 @@ BENCHMARK_CAPTURE(BM_HeadlessFrame, lobby, "LobbyScene", 10);
 // The practice room with the hero running through it (it starts after a second): frame logic,
 // physics steps, probes, animator and skeleton.
 BENCHMARK_CAPTURE(BM_HeadlessFrame, room_with_hero, "JumpMapScene", 90);
+
+// The same frame while the run is recorded (as with --record): each frame's look at the screen
+// and the room, a checkpoint of the game state every 5 s of game time, the file written at the end.
+void BM_RecordedFrame(benchmark::State& state) {
+    BenchGame game("JumpMapScene");
+    std::string problem;
+    const auto recorder = Recorder::Start(game.engine, game.data / "bench.rec", {.version = "bench"}, problem);
+    if (!recorder) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    game.engine.RunFrames(90);
+    for (auto _ : state) {
+        game.engine.RunFrame(1.0 / 60.0);
+        recorder->AfterFrame();
+    }
+}
+BENCHMARK(BM_RecordedFrame)->Name("BM_HeadlessFrame/room_with_hero_recorded");
 
 // The tutorial's first room with eight monsters walking, winding up and striking (or shooting) around the
 // hero, who stands still and cannot be hurt (so that the frame stays the same), under the HUD.

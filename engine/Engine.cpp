@@ -106,7 +106,7 @@ void Engine::RunFrame(double unscaledDeltaTime) {
     m_audio->Advance(unscaledDeltaTime);
 
     m_inFrame = true;
-    m_dispatcher.RunPending();
+    if (const std::size_t ran = m_dispatcher.RunPending(); ran > 0 && m_inputObserver) m_inputObserver->OnPostedWork(ran);
     m_world.StartPending();
     m_eventSystem->Process(m_input);
 
@@ -160,7 +160,14 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    if (m_inputObserver) m_inputObserver->OnApplicationPaused(paused);
     m_world.ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::ObserveInput(InputObserver* observer) {
+    m_inputObserver = observer;
+    m_input.SetObserver(observer);
+    m_eventSystem->SetObserver(observer);
 }
 
 void Engine::Shutdown() {

@@ -98,6 +98,10 @@ public:
     const std::string& sceneName() const { return m_sceneName; }
 
     void SetApplicationPaused(bool paused);
+    // Tells `observer` (null: nobody) of every input from now on: keys, pointers, pauses.
+    void ObserveInput(InputObserver* observer);
+    // Between the start of a frame and the end of its updates.
+    bool inFrame() const { return m_inFrame; }
     void Quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
     // The end of the application: OnApplicationQuit once, then every object is destroyed.
@@ -133,6 +137,7 @@ private:
     std::string m_sceneName;
     bool m_inFrame = false;  // between the start of a frame and the end of its updates
     bool m_quitRequested = false;
+    InputObserver* m_inputObserver = nullptr;
     bool m_shutDown = false;
 };
 

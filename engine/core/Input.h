@@ -28,6 +28,20 @@ struct PointerInput {
     Vec2 position;
 };
 
+// Told of each input as it reaches the game (a recording of the run listens here): keys and pad
+// buttons as they are pressed, every pointer event the UI's event system takes (`queued` when it
+// came with the frame's platform events, not from game code pressing widgets itself), and the
+// application going to the background and back; and how much work posted from other threads
+// (a service answering) the frame ran.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnKey(Key key) = 0;
+    virtual void OnPointer(const PointerInput& pointer, bool queued) = 0;
+    virtual void OnApplicationPaused(bool paused) = 0;
+    virtual void OnPostedWork(std::size_t count) = 0;
+};
+
 // What was pressed since the last frame. The platform reports presses as they come; the
 // engine forgets them when a frame ends, so each press is seen by exactly one frame.
 class Input {
@@ -35,7 +49,10 @@ public:
     // Pressed during this frame (read from game code through the running engine).
     static bool GetKeyDown(Key key);
 
-    void Press(Key key) { m_down[static_cast<std::size_t>(key)] = true; }
+    void Press(Key key) {
+        if (m_observer) m_observer->OnKey(key);
+        m_down[static_cast<std::size_t>(key)] = true;
+    }
     bool Down(Key key) const { return m_down[static_cast<std::size_t>(key)]; }
 
     // Pointer events in the order they came; the UI's event system takes them each frame.
@@ -49,7 +66,10 @@ public:
         m_pointers.clear();
     }
 
+    void SetObserver(InputObserver* observer) { m_observer = observer; }
+
 private:
+    InputObserver* m_observer = nullptr;
     std::array<bool, static_cast<std::size_t>(Key::Count)> m_down{};
     std::vector<PointerInput> m_pointers;  // keeps its capacity: a steady frame allocates nothing
 };

@@ -46,7 +46,12 @@ std::vector<EventSystem::Press>::iterator EventSystem::PressOf(std::int64_t poin
 
 ScreenLayout EventSystem::layout() const { return ScreenLayout(m_device.width(), m_device.height()); }
 
+void EventSystem::Observe(PointerInput::Phase phase, std::int64_t pointerId, Vec2 screenPoint) const {
+    if (m_observer) m_observer->OnPointer({phase, pointerId, screenPoint}, m_processing);
+}
+
 void EventSystem::Process(const Input& input) {
+    m_processing = true;
     for (const PointerInput& event : input.pointers()) {
         switch (event.phase) {
             case PointerInput::Phase::Down: PointerDown(event.pointerId, event.position); break;
@@ -54,6 +59,7 @@ void EventSystem::Process(const Input& input) {
             case PointerInput::Phase::Up: PointerUp(event.pointerId, event.position); break;
         }
     }
+    m_processing = false;
 }
 
 GameObject* EventSystem::HandlerAt(Vec2 screenPoint) {
@@ -64,8 +70,9 @@ GameObject* EventSystem::HandlerAt(Vec2 screenPoint) {
 }
 
 GameObject* EventSystem::PointerDown(std::int64_t pointerId, Vec2 screenPoint) {
+    Observe(PointerInput::Phase::Down, pointerId, screenPoint);
     // A pointer still down has lost its up (the window lost the mouse): it ends without a click.
-    if (PressOf(pointerId) != m_presses.end()) PointerUp(pointerId, {-1e9f, -1e9f});
+    if (PressOf(pointerId) != m_presses.end()) Release(pointerId, {-1e9f, -1e9f});
     GameObject* found = HandlerAt(screenPoint);
     if (!found || !CanvasGroup::AllowsInteraction(*found)) return nullptr;
     const Weak<GameObject> target = found;
@@ -81,12 +88,18 @@ GameObject* EventSystem::PointerDown(std::int64_t pointerId, Vec2 screenPoint) {
 }
 
 void EventSystem::PointerMove(std::int64_t pointerId, Vec2 screenPoint) {
+    Observe(PointerInput::Phase::Move, pointerId, screenPoint);
     const auto press = PressOf(pointerId);
     if (press == m_presses.end()) return;
     press->over = press->target && HandlerAt(screenPoint) == press->target.get();
 }
 
 GameObject* EventSystem::PointerUp(std::int64_t pointerId, Vec2 screenPoint) {
+    Observe(PointerInput::Phase::Up, pointerId, screenPoint);
+    return Release(pointerId, screenPoint);
+}
+
+GameObject* EventSystem::Release(std::int64_t pointerId, Vec2 screenPoint) {
     const auto at = PressOf(pointerId);
     if (at == m_presses.end()) return nullptr;
     const Weak<GameObject> target = at->target;

@@ -44,6 +44,9 @@ public:
     // a name that no widget has is reported.
     GameObject* Click(std::string_view widgetName, std::int64_t pointerId = PointerInput::kMouse);
 
+    // Told of every pointer event taken here (null: nobody).
+    void SetObserver(InputObserver* observer) { m_observer = observer; }
+
     // Whether a pointer that went down on this object is over it now.
     bool IsHeld(const GameObject& object) const;
     // The window's layout now.
@@ -56,6 +59,8 @@ private:
         bool over;
     };
     std::vector<Press>::iterator PressOf(std::int64_t pointerId);
+    void Observe(PointerInput::Phase phase, std::int64_t pointerId, Vec2 screenPoint) const;
+    GameObject* Release(std::int64_t pointerId, Vec2 screenPoint);
     // The object whose handlers a press at this point goes to.
     GameObject* HandlerAt(Vec2 screenPoint);
     // f(handler) for each live, enabled handler on the object, as long as the object lives.
@@ -66,6 +71,8 @@ private:
     const RenderDevice& m_device;
     Logger& m_log;
     std::vector<Press> m_presses;
+    InputObserver* m_observer = nullptr;
+    bool m_processing = false;  // taking the frame's platform pointer events
 };
 
 }  // namespace engine

@@ -67,6 +67,10 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
 
 void AutoPlayer::AnswerReviveWith(PopupAnswers::Revive revive) {
     m_answers = PopupAnswers(revive);
+    PrepareServicesFor(revive);
+}
+
+void AutoPlayer::PrepareServicesFor(PopupAnswers::Revive revive) {
     // The lobby starts the adverts; a run started here starts them for the advert it will watch.
     if (revive == PopupAnswers::Revive::Ad) AdsManager::Instance();
 }

@@ -45,6 +45,8 @@ public:
     Result result() const { return m_result; }
     // How it answers the revive offer (by default it declines).
     void AnswerReviveWith(PopupAnswers::Revive revive);
+    // What the game needs for that answer, as the player prepares it (a replay of its run too).
+    static void PrepareServicesFor(PopupAnswers::Revive revive);
     // Ends a run still going as stuck (the program is closing).
     void Stop();
 

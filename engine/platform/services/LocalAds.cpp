@@ -105,7 +105,7 @@ LocalAds::LocalAds(const nlohmann::ordered_json& settings, bool answerAtOnce, Pr
     : m_behaviour(ReadBehaviour(settings, answerAtOnce)),
       m_preferences(preferences),
       m_screens(answerAtOnce ? nullptr : screens),
-      m_worker(std::make_shared<ServiceWorker>()) {}
+      m_worker(std::make_shared<ServiceWorker>(answerAtOnce)) {}
 
 LocalAds::~LocalAds() = default;
 

@@ -2,9 +2,12 @@
 
 namespace engine {
 
-ServiceWorker::ServiceWorker() : m_thread([this] { Run(); }) {}
+ServiceWorker::ServiceWorker(bool atOnce) {
+    if (!atOnce) m_thread = std::thread([this] { Run(); });
+}
 
 ServiceWorker::~ServiceWorker() {
+    if (!m_thread.joinable()) return;
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -14,6 +17,7 @@ ServiceWorker::~ServiceWorker() {
 }
 
 void ServiceWorker::After(double seconds, std::function<void()> job) {
+    if (!m_thread.joinable()) return job();
     const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     {
         const std::lock_guard lock(m_mutex);

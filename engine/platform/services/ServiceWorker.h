@@ -11,9 +11,12 @@ namespace engine {
 
 // A local provider's own thread: runs each job once its real-time delay has passed, in the
 // order they fall due. Jobs not yet due when it goes away are dropped; it joins its thread.
+// One for a provider that answers at once (headless) has no thread: it runs each job at once, on
+// the caller's thread, so that the answers reach the main thread's dispatcher in the same
+// frames and order in every run of the same presses (which a replay relies on).
 class ServiceWorker {
 public:
-    ServiceWorker();
+    explicit ServiceWorker(bool atOnce = false);
     ~ServiceWorker();
     ServiceWorker(const ServiceWorker&) = delete;
     ServiceWorker& operator=(const ServiceWorker&) = delete;
