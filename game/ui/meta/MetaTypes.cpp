@@ -7,6 +7,7 @@
 #include "game/ui/meta/InternetCheck.h"
 #include "game/ui/meta/TimeCheck.h"
 #include "game/ui/meta/UI_LobbyScene.h"
+#include "game/ui/meta/UI_SettingPopup.h"
 #include "game/ui/meta/UI_TitleScene.h"
 
 void RegisterMetaTypes(engine::Engine& engine) {
@@ -19,5 +20,6 @@ void RegisterMetaTypes(engine::Engine& engine) {
     registry.Register<PowerPointUI>("PowerPointUI");
     registry.Register<TimeCheck>("TimeCheck");
     registry.Register<UI_LobbyScene>("UI_LobbyScene");
+    registry.Register<UI_SettingPopup>("UI_SettingPopup");
     registry.Register<UI_TitleScene>("UI_TitleScene");
 }

@@ -20,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/meta/CurrencyUI.h"
 #include "game/ui/meta/EnergyUI.h"
+#include "game/ui/meta/UI_SettingPopup.h"
 
 #include <algorithm>
 #include <array>
@@ -335,7 +336,7 @@ void UI_LobbyScene::OnClickEpsodieButtonButton() {
 
 void UI_LobbyScene::OnClickSettingButton() {
     PlayButtonSound();
-    Log::Show("UI_LobbyScene : " + std::string(kSettingPopup) + " does not exist yet", Log::ColorType::Yellow);
+    Managers::UI().ShowPopupUI<UI_SettingPopup>();
 }
 
 void UI_LobbyScene::OnClickExitNoButton() { Show(Objects::ExitPopup, false); }
