@@ -20,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/meta/CurrencyUI.h"
 #include "game/ui/meta/EnergyUI.h"
+#include "game/ui/meta/UI_HeroInfoPopup.h"
 #include "game/ui/meta/UI_SettingPopup.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ struct UI_LobbyScene::Tab {
 namespace {
 
 constexpr UI_LobbyScene::Tab kHeroTab{UI_LobbyScene::Buttons::HeroInfoButton, UI_LobbyScene::Images::HeroSelectBorder,
-                                      "UI_HeroInfoPopup", nullptr};
+                                      "UI_HeroInfoPopup", &OpenPopup<UI_HeroInfoPopup>};
 constexpr UI_LobbyScene::Tab kShopTab{UI_LobbyScene::Buttons::PurchaseShopButton,
                                       UI_LobbyScene::Images::PurchaseIconSelectBorder, "UI_PurchaseShop", nullptr};
 constexpr std::string_view kSettingPopup = "UI_SettingPopup";
