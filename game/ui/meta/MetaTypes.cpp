@@ -8,6 +8,8 @@
 #include "game/ui/meta/TimeCheck.h"
 #include "game/ui/meta/UI_HeroInfoPopup.h"
 #include "game/ui/meta/UI_LobbyScene.h"
+#include "game/ui/meta/UI_PurchaseShop.h"
+#include "game/ui/meta/UI_PurchaseShopItem.h"
 #include "game/ui/meta/UI_SettingPopup.h"
 #include "game/ui/meta/UI_SkillSlotItem.h"
 #include "game/ui/meta/UI_TitleScene.h"
@@ -23,6 +25,8 @@ void RegisterMetaTypes(engine::Engine& engine) {
     registry.Register<TimeCheck>("TimeCheck");
     registry.Register<UI_HeroInfoPopup>("UI_HeroInfoPopup");
     registry.Register<UI_LobbyScene>("UI_LobbyScene");
+    registry.Register<UI_PurchaseShop>("UI_PurchaseShop");
+    registry.Register<UI_PurchaseShopItem>("UI_PurchaseShopItem");
     registry.Register<UI_SettingPopup>("UI_SettingPopup");
     registry.Register<UI_SkillSlotItem>("UI_SkillSlotItem");
     registry.Register<UI_TitleScene>("UI_TitleScene");

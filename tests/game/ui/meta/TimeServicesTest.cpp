@@ -24,7 +24,7 @@ protected:
     }
     void WaitForAdverts() {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!AdsManager::Instance()->CanShowAD() && std::chrono::steady_clock::now() < giveUp) {
+        while (!AdsManager::Instance()->CanShowRewardAd() && std::chrono::steady_clock::now() < giveUp) {
             RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
