@@ -50,6 +50,19 @@ TEST_F(InternetCheckTest, OnlineFeaturesWaitForTheInternetAnAdvertAndTheScreensO
     }
 }
 
+TEST_F(InternetCheckTest, TheGoldAdvertWaitsForTheRewardedAdvertNotTheInterstitial) {
+    InternetCheck& check = Open();
+    WaitForAdverts();
+    // A new rewarded advert is on its way; the interstitial stays ready.
+    AdsManager::Instance()->RequestRewardAd();
+    ASSERT_TRUE(AdsManager::Instance()->CanShowAD());
+    check.CheckInternetConnection();
+    EXPECT_FALSE(check.Activate);
+    WaitForAdverts();
+    check.CheckInternetConnection();
+    EXPECT_TRUE(check.Activate);
+}
+
 TEST_F(InternetCheckTest, OfflineNothingOnlineIsOffered) {
     Reachability("offline");
     InternetCheck& check = Open();
