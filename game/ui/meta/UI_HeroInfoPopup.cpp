@@ -84,7 +84,7 @@ bool UI_HeroInfoPopup::Init() {
     return true;
 }
 
-bool UI_HeroInfoPopup::CanAffordUpgrade() const {
+bool UI_HeroInfoPopup::CanAffordUpgrade() {
     const GameManager& game = Managers::Game();
     const GSSO_GameData::UpgradeCost& cost = Settings().GetUpgradeCost(game.CharacterLevel());
     return game.Gold() >= cost.Gold && game.PowerPoint() >= cost.PowerPoint && game.Gem() >= cost.Dia;

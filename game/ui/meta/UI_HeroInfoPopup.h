@@ -31,7 +31,7 @@ public:
 
     void Refresh();
     // Whether the player holds the upgrade's gold, power points and gems.
-    bool CanAffordUpgrade() const;
+    static bool CanAffordUpgrade();
     void EquipSkill(int skillID);
     void DeselectBorderAll();
     bool IsOpenSkillInventoryPopup() const;

@@ -83,7 +83,9 @@ TEST_F(UI_HeroInfoPopupTest, TheUpgradeTakesPlaceOnlyWithAllThreeCostsMetAndOnly
         EXPECT_EQ(hero()->GetText(Hero::Texts::ReqDiaCountText)->color.g, 1);
         EXPECT_EQ(Shown(Hero::Objects::ReviewPoopup), met);
         EXPECT_EQ(hero()->GetObject(Hero::Objects::LvPanel)->transform.Find("UI_Effect_UpgradeFX") != nullptr, met);
-        if (met) EXPECT_EQ(Saved("CharacterLevel"), 2);
+        if (met) {
+            EXPECT_EQ(Saved("CharacterLevel"), 2);
+        }
     }
 }
 

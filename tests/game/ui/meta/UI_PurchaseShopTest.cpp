@@ -87,7 +87,9 @@ TEST_F(UI_PurchaseShopTest, GoldForGemsIsAskedFirstAndNeverTakesMoreGemsThanTher
         EXPECT_EQ(game.Gold(), enough ? Gold(2).GetCount : 0);
         EXPECT_EQ(Shown(Shop::Objects::BuyPopup), !enough);
         EXPECT_EQ(shop()->GetText(Shop::Texts::TextYes)->color.g < 1, !enough) << "the shortage blinks";
-        if (enough) EXPECT_EQ(Saved("Gold"), Gold(2).GetCount);
+        if (enough) {
+            EXPECT_EQ(Saved("Gold"), Gold(2).GetCount);
+        }
         Click(Shop::Buttons::NoButton);
     }
 }
