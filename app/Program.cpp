@@ -93,6 +93,7 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDLK_s: return Key::S;
             case SDLK_ESCAPE: return Key::Escape;
             case SDLK_RETURN: return Key::Return;
+            case SDLK_TAB: return Key::Tab;
             default: return std::nullopt;
         }
     }
@@ -101,6 +102,7 @@ std::optional<engine::Key> KeyOf(const SDL_Event& event) {
             case SDL_CONTROLLER_BUTTON_A: return Key::PadSouth;
             case SDL_CONTROLLER_BUTTON_X: return Key::PadWest;
             case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
+            case SDL_CONTROLLER_BUTTON_Y: return Key::PadNorth;
             case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
             case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
             case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
@@ -245,6 +247,7 @@ int RunProgram(const ProgramOptions& options) {
     engineOptions.contentRoot = content;
     engineOptions.dataDirectory = data;
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.imageCache = engine::DefaultCacheDirectory() / "images";
     engineOptions.serviceOverrides = options.services;
     engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
@@ -276,6 +279,7 @@ int RunProgram(const ProgramOptions& options) {
         Managers::Initialized();
         Managers::Game().StartRoomTrial(*options.room, problem);
     }
+    if (player) player->AnswerReviveWith(*PopupAnswers::ReviveNamed(options.autoplayRevive));
     if (!problem.empty()) {
         const auto [flag, value] = options.room ? std::pair("--room", *options.room) : std::pair("--episode", options.episode);
         std::fprintf(stderr, "gatebound: %s %d: %s\n", flag, value, problem.c_str());

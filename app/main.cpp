@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay-shop", options.autoplayShop,
                  "Before the run the automatic player spends in the lobby (hero upgrades) as a simple player would")
         ->needs(autoplay);
+    app.add_option("--autoplay-revive", options.autoplayRevive,
+                   "How the automatic player answers the revive offer: no (default), ad or gem")
+        ->check(CLI::IsMember({"no", "ad", "gem"}))
+        ->needs(autoplay);
     CLI::Option* room =
         app.add_option("--room", options.room, "Play a run of this room alone, as in its episode (progress is not saved)")
             ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))

@@ -44,7 +44,7 @@ BENCHMARK_CAPTURE(BM_HeadlessFrame, lobby, "LobbyScene", 10);
 // physics steps, probes, animator and skeleton.
 BENCHMARK_CAPTURE(BM_HeadlessFrame, room_with_hero, "JumpMapScene", 90);
 
-// The tutorial's first room with eight monsters walking, winding up and striking around the
+// The tutorial's first room with eight monsters walking, winding up and striking (or shooting) around the
 // hero, who stands still and cannot be hurt (so that the frame stays the same), under the HUD.
 void BM_RoomWithMonsters(benchmark::State& state) {
     BenchGame game("GameScene");
@@ -56,11 +56,17 @@ void BM_RoomWithMonsters(benchmark::State& state) {
         return;
     }
     const engine::Vec3 at = hero->transform().position();
-    constexpr const char* kKinds[] = {"Slime", "Wolf", "Ogre", "Slime", "Wolf", "Slime", "Ogre", "Wolf"};
+    // Every kind; a spider hangs over the floor (its eggs and webs come and go with its attacks).
+    struct Placed {
+        const char* kind;
+        float height;
+    };
+    constexpr Placed kKinds[] = {{"Slime", 0},    {"Wolf", 0},     {"Mushroom", 0}, {"Spider", 1.6f},
+                                 {"Ogre", 0},     {"Mushroom", 0}, {"Spider", 1.6f}, {"Wolf", 0}};
     float x = at.x - 7;
-    for (const char* kind : kKinds) {
-        if (engine::GameObject* monster = Managers::Resource().Instantiate(std::string("Monster/") + kind))
-            monster->transform.SetPosition({x, at.y, 0});
+    for (const Placed& placed : kKinds) {
+        if (engine::GameObject* monster = Managers::Resource().Instantiate(std::string("Monster/") + placed.kind))
+            monster->transform.SetPosition({x, at.y + placed.height, 0});
         x += x + 2 < at.x && x + 4 > at.x ? 4 : 2;  // none stands on the hero
     }
     engine.RunFrames(2);

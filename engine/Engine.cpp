@@ -48,7 +48,7 @@ Engine::Engine(EngineOptions options)
       m_audio(options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>()),
       m_clips(std::make_unique<AudioClips>(m_content, m_logger)),
       m_renderDevice(options.renderDevice ? std::move(options.renderDevice) : std::make_unique<NullRenderDevice>()),
-      m_sprites(std::make_unique<Sprites>(m_content, m_logger)),
+      m_sprites(std::make_unique<Sprites>(m_content, m_logger, options.imageCache)),
       m_animations(std::make_unique<AnimationAssets>(m_content, *m_sprites, m_logger)),
       m_fonts(std::move(options.fontFiles), m_logger),
       m_renderer(std::make_unique<Renderer>()),

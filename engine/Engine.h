@@ -40,6 +40,7 @@ struct EngineOptions {
     std::unique_ptr<RenderDevice> renderDevice;  // null: a device that draws nothing
     std::vector<std::filesystem::path> fontFiles = Fonts::DefaultFiles();  // the first that has a letter draws it
     bool terminalLog = true;
+    std::filesystem::path imageCache;  // where painted images are kept between starts (empty: nowhere)
     std::filesystem::path serviceOverrides;  // laid over the services' settings (empty: none)
     bool servicesAnswerAtOnce = false;       // the services' providers answer without delays or dialogs
 };

@@ -5,9 +5,12 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/scenes/SceneTypes.h"
 #include "game/data/DataTypes.h"
+#include "game/loot/LootTypes.h"
 #include "game/monster/MonsterTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/showcase/ShowcaseTypes.h"
+#include "game/skill/SkillTypes.h"
+#include "game/trap/TrapTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/meta/MetaTypes.h"
 #include "game/world/WorldTypes.h"
@@ -17,8 +20,11 @@ void RegisterGameTypes(engine::Engine& engine) {
     RegisterSceneTypes(engine);
     RegisterDataTypes(engine);
     RegisterCharacterTypes(engine);
+    RegisterSkillTypes(engine);
     RegisterMonsterTypes(engine);
     RegisterWorldTypes(engine);
+    RegisterTrapTypes(engine);
+    RegisterLootTypes(engine);
     RegisterCameraTypes(engine);
     RegisterServicesTypes(engine);
     RegisterShowcaseTypes(engine);

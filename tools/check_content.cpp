@@ -10,37 +10,10 @@
 #include "engine/platform/CommandLine.h"
 #include "game/GameTypes.h"
 #include "game/data/ContentCheck.h"
+#include "tools/ScratchFolder.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-
-namespace {
-
-// A folder of its own for the engine's data (preferences), so that checking never reads or
-// touches a player's files; removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "check_content-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;  // empty when none could be made
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string content = GATEBOUND_CONTENT_DIR;
@@ -48,7 +21,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "Folder of the game's content")->check(CLI::ExistingDirectory);
     if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
 
-    const ScratchFolder data;
+    const ScratchFolder data("check_content");
     if (data.path().empty()) {
         std::fprintf(stderr, "check_content: cannot make a temporary folder\n");
         return 2;

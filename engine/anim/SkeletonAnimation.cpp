@@ -39,6 +39,8 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view animatio
         Report("animations play on track 0 only, not on track " + std::to_string(track));
         return nullptr;
     }
+    // Asked by a component that woke before this one (a parent's): the skeleton loads first.
+    if (!m_data && !m_dataPath.empty()) SetSkeletonData(m_dataPath);
     const AnimationData* animation = FindAnimation(animationName);
     if (!animation) {
         Report("no animation named '" + std::string(animationName) + "'");

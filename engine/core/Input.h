@@ -12,8 +12,8 @@ namespace engine {
 // The keys and pad buttons the game listens to. The pad's buttons are named by where they
 // sit: south is A on most pads, east is B.
 enum class Key {
-    Space, Up, W, K, X, J, A, S, Escape, Return,
-    PadSouth, PadWest, PadEast, PadStart, PadBack, PadLeftShoulder, PadRightShoulder,
+    Space, Up, W, K, X, J, A, S, Escape, Return, Tab,
+    PadSouth, PadWest, PadEast, PadNorth, PadStart, PadBack, PadLeftShoulder, PadRightShoulder,
     Count
 };
 

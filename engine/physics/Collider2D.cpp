@@ -207,7 +207,7 @@ void Collider2D::AddChain(std::vector<Vec2> points, bool loop) {
 void Collider2D::AddFixture(const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1;
+    def.density = m_isTrigger ? 0.0f : 1.0f;  // a trigger weighs nothing: switching one changes no mass
     def.friction = m_friction;
     def.isSensor = m_isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

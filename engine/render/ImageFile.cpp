@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFile.h"
 #include "engine/core/Logger.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SurfaceTexture.h"
 
 #include <SDL_image.h>
@@ -73,10 +74,8 @@ std::string SizeProblem(double w, double h) {
     return shown.str();
 }
 
-// An SVG image at its own size in pixels, read at once; its pixels are painted when first
-// needed. One that cannot be painted then is reported and shows magenta.
-std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& text, const std::string& file,
-                                       Logger& log, std::string& problem) {
+// An SVG document read; null, with librsvg's reason, when it cannot be.
+std::shared_ptr<RsvgHandle> OpenSvg(const std::string& text, std::string& problem) {
     GError* error = nullptr;
     RsvgHandle* opened =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
@@ -85,7 +84,51 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
         if (error) g_error_free(error);
         return nullptr;
     }
-    const std::shared_ptr<RsvgHandle> handle(opened, g_object_unref);
+    return std::shared_ptr<RsvgHandle>(opened, g_object_unref);
+}
+
+// The document's pixels at width x height, its own size being w x h; magenta, reported, when it
+// cannot be painted. Painted pixels are kept in the cache file, when there is one.
+std::vector<std::uint32_t> Painted(RsvgHandle* handle, double w, double h, int width, int height, const std::string& name,
+                                   const std::string& file, const std::filesystem::path& cacheFile, Logger& log) {
+    std::string failure;
+    if (auto pixels = PaintSvg(handle, w, h, width, height, failure)) {
+        if (!cacheFile.empty()) RasterCache::Write(cacheFile, width, height, *pixels);
+        return std::move(*pixels);
+    }
+    log.Error("image \"" + name + "\": " + file + ": " + failure);
+    return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMissingImageColor);
+}
+
+// The pixels of an SVG file painted before: read from the cache file when it keeps them whole,
+// painted from the file again otherwise.
+std::vector<std::uint32_t> Repainted(const std::string& name, const std::filesystem::path& file,
+                                     const std::filesystem::path& cacheFile, int width, int height, Logger& log) {
+    if (const auto entry = cacheFile.empty() ? std::nullopt : RasterCache::Find(cacheFile))
+        if (entry->width == width && entry->height == height)
+            if (auto pixels = RasterCache::Read(*entry)) return std::move(*pixels);
+    std::string problem;
+    const auto text = ReadContentFile(file, problem);
+    const auto handle = text ? OpenSvg(*text, problem) : nullptr;
+    double w = 0, h = 0;
+    if (handle && rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h))
+        return Painted(handle.get(), w, h, width, height, name, file.string(), cacheFile, log);
+    log.Error("image \"" + name + "\": " + file.string() + ": " + (problem.empty() ? "it has no size" : problem));
+    return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMissingImageColor);
+}
+
+// An SVG image at its own size in pixels, read at once; its pixels are painted when first
+// needed, or read from the cache, which then spares reading the document at all. One that
+// cannot be painted then is reported and shows magenta.
+std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::string& text, const std::filesystem::path& file,
+                                       const RasterCache* cache, Logger& log, std::string& problem) {
+    const std::filesystem::path cacheFile = cache ? cache->FileFor(text) : std::filesystem::path();
+    if (const auto entry = cache ? RasterCache::Find(cacheFile) : std::nullopt)
+        return std::make_shared<const Texture>(name, entry->width, entry->height, [=, &log] {
+            return Repainted(name, file, cacheFile, entry->width, entry->height, log);
+        });
+    auto handle = OpenSvg(text, problem);
+    if (!handle) return nullptr;
     double w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
         problem = "the image has no size in pixels (give the <svg> element a width and a height)";
@@ -95,11 +138,13 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     if (!problem.empty()) return nullptr;
     const int width = static_cast<int>(std::ceil(w));
     const int height = static_cast<int>(std::ceil(h));
+    // The document is painted once from what was read; it goes then, and a later painting
+    // starts from the cache or the file.
+    auto document = std::make_shared<std::shared_ptr<RsvgHandle>>(std::move(handle));
     return std::make_shared<const Texture>(name, width, height, [=, &log] {
-        std::string failure;
-        if (auto pixels = PaintSvg(handle.get(), w, h, width, height, failure)) return std::move(*pixels);
-        log.Error("image \"" + name + "\": " + file + ": " + failure);
-        return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMissingImageColor);
+        if (!*document) return Repainted(name, file, cacheFile, width, height, log);
+        const auto painted = std::exchange(*document, nullptr);
+        return Painted(painted.get(), w, h, width, height, name, file.string(), cacheFile, log);
     });
 }
 
@@ -130,10 +175,10 @@ std::shared_ptr<const Texture> DecodePng(const std::string& name, const std::str
 }  // namespace
 
 std::shared_ptr<const Texture> ReadImageFile(const std::filesystem::path& file, const std::string& name, Logger& log,
-                                             std::string& problem) {
+                                             std::string& problem, const RasterCache* cache) {
     const auto bytes = ReadContentFile(file, problem);
     if (!bytes) return nullptr;
-    return file.extension() == ".svg" ? ReadSvg(name, *bytes, file.string(), log, problem)
+    return file.extension() == ".svg" ? ReadSvg(name, *bytes, file, cache, log, problem)
                                       : DecodePng(name, *bytes, problem);
 }
 

@@ -11,15 +11,17 @@
 namespace engine {
 
 class Logger;
+class RasterCache;
 
 // What shows where an image is missing or cannot be painted.
 constexpr std::uint32_t kMissingImageColor = 0xFFFF00FF;  // magenta
 
 // An image file as a texture named `name`: an SVG at its own size in pixels (its size read at
-// once, its pixels painted when first asked for; a failure then is reported to `log` and shows
-// magenta), or a PNG. Null, with the reason in `problem`, when the file cannot be read.
+// once, its pixels painted when first asked for, or read from `cache` when it keeps them; a
+// failure then is reported to `log` and shows magenta), or a PNG. Null, with the reason in
+// `problem`, when the file cannot be read.
 std::shared_ptr<const Texture> ReadImageFile(const std::filesystem::path& file, const std::string& name, Logger& log,
-                                             std::string& problem);
+                                             std::string& problem, const RasterCache* cache = nullptr);
 
 // The size in pixels of an image file (an SVG's own size, a PNG's), without painting an SVG;
 // null, with the reason in `problem`, when the file cannot be read.

@@ -59,24 +59,39 @@ std::array<SDL_Vertex, 4> ScreenRectangle::OnWholePixels() const {
     return moved;
 }
 
-std::optional<std::array<SDL_Vertex, 4>> ScreenRectangle::OneToOne(int width, int height) const {
+std::optional<ScreenRectangle::Copied> ScreenRectangle::OneToOne(int width, int height) const {
     // The image part in pixels of the copy, which is mirrored as the rectangle shows it.
     const auto part = [&](float a, float b, bool mirrored, int size) {
         const auto s = static_cast<float>(size);
         return mirrored ? std::pair{Pixel((1 - a) * s), Pixel((1 - b) * s)} : std::pair{Pixel(a * s), Pixel(b * s)};
     };
-    const auto [fromX, toX] = part(uvMin.x, uvMax.x, mirroredX(), width);
-    const auto [fromY, toY] = part(uvMin.y, uvMax.y, mirroredY(), height);
+    auto [fromX, toX] = part(uvMin.x, uvMax.x, mirroredX(), width);
+    auto [fromY, toY] = part(uvMin.y, uvMax.y, mirroredY(), height);
     const SDL_FPoint p0{Pixel(min.x), Pixel(min.y)};
+    // A part that ends a pixel short of the rounded side, by rounding, takes the copy's next
+    // pixel when it has one.
+    const auto reach = [](float start, float& to, float side, int size) {
+        if (start + to < side && start + to + 1 >= side && side - start <= static_cast<float>(size)) to = side - start;
+    };
+    reach(p0.x - fromX, toX, Pixel(max.x), width);
+    reach(p0.y - fromY, toY, Pixel(max.y), height);
     const SDL_FPoint p1{p0.x + toX - fromX, p0.y + toY - fromY};
     const auto reaches = [&](float end, float side) { return end == Pixel(side) || end == Pixel(side) + 1; };
     if (p1.x <= p0.x || p1.y <= p0.y || !reaches(p1.x, max.x) || !reaches(p1.y, max.y)) return std::nullopt;
+    const auto whole = [](float p) { return static_cast<int>(p); };
+    return Copied{{whole(fromX), whole(fromY), whole(toX - fromX), whole(toY - fromY)}, p0, width, height,
+                  corners[0].color};
+}
+
+std::array<SDL_Vertex, 4> ScreenRectangle::Copied::Corners(const SDL_Rect& piece) const {
     // A quarter of a pixel in: SDL truncates texture coordinates to pixels.
-    const auto u = [&](float x) { return std::min(1.0f, (x + 0.25f) / static_cast<float>(width)); };
-    const auto v = [&](float y) { return std::min(1.0f, (y + 0.25f) / static_cast<float>(height)); };
-    const SDL_Color color = corners[0].color;
-    return std::array{SDL_Vertex{p0, color, {u(fromX), v(fromY)}}, SDL_Vertex{{p0.x, p1.y}, color, {u(fromX), v(toY)}},
-                      SDL_Vertex{p1, color, {u(toX), v(toY)}}, SDL_Vertex{{p1.x, p0.y}, color, {u(toX), v(fromY)}}};
+    const auto u = [&](int x) { return std::min(1.0f, (static_cast<float>(x) + 0.25f) / static_cast<float>(width)); };
+    const auto v = [&](int y) { return std::min(1.0f, (static_cast<float>(y) + 0.25f) / static_cast<float>(height)); };
+    const SDL_FPoint p0{at.x + static_cast<float>(piece.x - part.x), at.y + static_cast<float>(piece.y - part.y)};
+    const SDL_FPoint p1{p0.x + static_cast<float>(piece.w), p0.y + static_cast<float>(piece.h)};
+    const int right = piece.x + piece.w, bottom = piece.y + piece.h;
+    return {SDL_Vertex{p0, color, {u(piece.x), v(piece.y)}}, SDL_Vertex{{p0.x, p1.y}, color, {u(piece.x), v(bottom)}},
+            SDL_Vertex{p1, color, {u(right), v(bottom)}}, SDL_Vertex{{p1.x, p0.y}, color, {u(right), v(piece.y)}}};
 }
 
 }  // namespace engine

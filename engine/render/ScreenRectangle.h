@@ -32,11 +32,20 @@ struct ScreenRectangle {
     // Its corners moved to whole pixels: SDL truncates a rectangle's corner and its size apart,
     // which would leave a pixel's gap here and there between tiles that meet.
     std::array<SDL_Vertex, 4> OnWholePixels() const;
-    // The corners for drawing it one pixel to one from a copy of the image that is `width` x
-    // `height` pixels and mirrored as this rectangle shows it: the top-left corner moved to a
-    // whole pixel, the size the image part's. That may reach one pixel beyond the rectangle's
-    // rounded sides (an overlap with a neighbour, never a gap); null when it would fall short.
-    std::optional<std::array<SDL_Vertex, 4>> OneToOne(int width, int height) const;
+    // A copy of the image, `width` x `height` pixels and mirrored as the rectangle shows it,
+    // laid on it one pixel to one.
+    struct Copied {
+        SDL_Rect part;  // the pixels of the copy that the rectangle shows
+        SDL_FPoint at;  // where the part's top-left pixel goes, on a whole pixel
+        int width, height;
+        SDL_Color color;
+        // The corners that draw `piece` (pixels of the copy within `part`) where it goes.
+        std::array<SDL_Vertex, 4> Corners(const SDL_Rect& piece) const;
+    };
+    // The copy laid with the top-left corner moved to a whole pixel, the size the image part's.
+    // That may reach one pixel beyond the rectangle's rounded sides (an overlap with a
+    // neighbour, never a gap); null when it would fall short.
+    std::optional<Copied> OneToOne(int width, int height) const;
 };
 
 }  // namespace engine

@@ -19,58 +19,76 @@ constexpr int kLargestCopy = 4 << 20;
 
 }  // namespace
 
+SdlDeviceTexture::SdlDeviceTexture(SDL_Texture* made, const Texture& source, Uint32 opaqueFormat,
+                                   std::weak_ptr<bool> deviceAlive)
+    : m_whole{made, made ? Coverage(source.pixels().data(), source.width(), source.height(), source.width()) : Coverage()},
+      m_opaqueFormat(opaqueFormat),
+      m_deviceAlive(std::move(deviceAlive)) {}
+
 SdlDeviceTexture::~SdlDeviceTexture() {
     // A renderer frees its textures itself when it goes.
     if (m_deviceAlive.expired()) return;
-    SDL_DestroyTexture(texture);
-    for (const Copy& copy : m_copies) SDL_DestroyTexture(copy.texture);
+    SDL_DestroyTexture(m_whole.texture);
+    for (const Copy& copy : m_copies) SDL_DestroyTexture(copy.image.texture);
 }
 
-SDL_Texture* SdlDeviceTexture::As(const Look& look, std::uint64_t frame, const Texture& source,
-                                  SDL_Renderer* renderer) {
-    if (look == Look{source.width(), source.height()}) return texture;
-    if (!texture || look.width < 1 || look.height < 1 || look.width > kLargestCopy / look.height) return nullptr;
+const SdlDeviceTexture::Image* SdlDeviceTexture::As(const Look& look, std::uint64_t frame, const Texture& source,
+                                                    SDL_Renderer* renderer) {
+    if (!m_whole.texture) return nullptr;
+    if (look == Look{source.width(), source.height()}) return &m_whole;
+    if (look.width < 1 || look.height < 1 || look.width > kLargestCopy / look.height) return nullptr;
+    const auto made = [](const Copy& copy) { return copy.image.texture != nullptr; };
     std::erase_if(m_copies, [&](const Copy& copy) {
-        const bool gone = copy.lastAsked + (copy.texture ? kUnusedFrames : 1) < frame;
-        if (gone) SDL_DestroyTexture(copy.texture);
+        const bool gone = copy.lastAsked + (made(copy) ? kUnusedFrames : 1) < frame;
+        if (gone) SDL_DestroyTexture(copy.image.texture);
         return gone;
     });
     auto asked = std::ranges::find(m_copies, look, &Copy::look);
     if (asked == m_copies.end()) {
-        m_copies.push_back({look, nullptr, frame, frame});
+        m_copies.push_back({look, {}, frame, frame});
         return nullptr;
     }
     asked->lastAsked = frame;
-    if (asked->texture || frame - asked->firstAsked < kSteadyFrames) return asked->texture;
-    const auto made = [](const Copy& copy) { return copy.texture != nullptr; };
-    if (std::ranges::count_if(m_copies, made) >= static_cast<std::ptrdiff_t>(kMostCopies)) {
-        // The copy used longest ago goes; wanted again, it must be steady again first.
-        Copy& oldest = *std::ranges::min_element(m_copies, {}, [](const Copy& copy) {
-            return copy.texture ? copy.lastAsked : std::numeric_limits<std::uint64_t>::max();
-        });
-        SDL_DestroyTexture(oldest.texture);
-        oldest = {oldest.look, nullptr, frame, oldest.lastAsked};
+    if (!made(*asked) && frame - asked->firstAsked >= kSteadyFrames) {
+        if (std::ranges::count_if(m_copies, made) >= static_cast<std::ptrdiff_t>(kMostCopies)) {
+            // The copy used longest ago goes; wanted again, it must be steady again first.
+            Copy& oldest = *std::ranges::min_element(m_copies, {}, [&](const Copy& copy) {
+                return made(copy) ? copy.lastAsked : std::numeric_limits<std::uint64_t>::max();
+            });
+            SDL_DestroyTexture(oldest.image.texture);
+            oldest = {oldest.look, {}, frame, oldest.lastAsked};
+        }
+        asked->image = MakeCopy(source, look, renderer);
     }
-    asked->texture = MakeCopy(source, look, renderer);
-    return asked->texture;
+    return made(*asked) ? &asked->image : nullptr;
 }
 
-SDL_Texture* SdlDeviceTexture::MakeCopy(const Texture& source, const Look& look, SDL_Renderer* renderer) {
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(source.pixels().data()),
-                                                           source.width(), source.height(), 32, source.width() * 4,
+SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const Look& look,
+                                                   SDL_Renderer* renderer) const {
+    // Made from SDL's own copy (the texture's pixels have gone): its layout is ours, an opaque
+    // one's alpha being whole.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_whole.texture, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width(), source.height(), 32, pitch,
                                                            SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* copy = nullptr;
+    Image copy;
     if (from && to && SDL_SoftStretch(from, nullptr, to, nullptr) == 0) {
         const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(to->pixels) + y * to->pitch); };
         if (look.mirroredX)
             for (int y = 0; y < look.height; ++y) std::reverse(row(y), row(y) + look.width);
         if (look.mirroredY)
             for (int y = 0; y < look.height / 2; ++y) std::swap_ranges(row(y), row(y) + look.width, row(look.height - 1 - y));
-        copy = SDL_CreateTextureFromSurface(renderer, to);
+        copy.coverage = Coverage(static_cast<const std::uint32_t*>(to->pixels), look.width, look.height, to->pitch / 4);
+        // The frame's format keeps the colours where the pixels' layout is the same.
+        const Uint32 format = copy.coverage.solid() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+        if (copy.texture) SDL_UpdateTexture(copy.texture, nullptr, to->pixels, to->pitch);
     }
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
+    SDL_UnlockTexture(m_whole.texture);
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -17,8 +18,15 @@ namespace engine {
 // one way for a few frames running gets a copy made that way, sampled nearest as SDL's own
 // scaling does (the picture does not change), and is copied one to one from then on. An image
 // drawn differently every frame (growing in a tween) is drawn scaled, as it would be anyway.
+// Each image drawn one to one knows its coverage, so that its clear parts are left out.
 class SdlDeviceTexture final : public DeviceTexture {
 public:
+    // SDL's texture (null when SDL could not make it) and which parts of it are clear or solid.
+    struct Image {
+        SDL_Texture* texture = nullptr;
+        Coverage coverage;
+    };
+
     // How the image is drawn: at this size in pixels, mirrored or not.
     struct Look {
         int width = 0;
@@ -28,9 +36,10 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    // `made` may be null: a texture the device could not hold, drawn as a plain shape.
-    SdlDeviceTexture(SDL_Texture* made, std::weak_ptr<bool> deviceAlive)
-        : texture(made), m_deviceAlive(std::move(deviceAlive)) {}
+    // SDL's copy of `source` (which may be null: a texture the device could not hold, drawn as
+    // a plain shape). Copies that let nothing through are made in `opaqueFormat`: the frame's
+    // own, when it has one without alpha, so that SDL copies them without converting a pixel.
+    SdlDeviceTexture(SDL_Texture* made, const Texture& source, Uint32 opaqueFormat, std::weak_ptr<bool> deviceAlive);
     ~SdlDeviceTexture() override;
     SdlDeviceTexture(const SdlDeviceTexture&) = delete;
     SdlDeviceTexture& operator=(const SdlDeviceTexture&) = delete;
@@ -38,20 +47,22 @@ public:
     // The image as `look`, to draw one to one in frame number `frame`: the texture itself when
     // that is how it is, a copy once the look has been asked for on a few frames running, or
     // null (draw the texture scaled).
-    SDL_Texture* As(const Look& look, std::uint64_t frame, const Texture& source, SDL_Renderer* renderer);
+    const Image* As(const Look& look, std::uint64_t frame, const Texture& source, SDL_Renderer* renderer);
 
-    SDL_Texture* const texture;
+    SDL_Texture* texture() const { return m_whole.texture; }
 
 private:
     struct Copy {
         Look look;
-        SDL_Texture* texture = nullptr;  // null while the look is not yet steady
+        Image image;  // no texture while the look is not yet steady
         std::uint64_t firstAsked = 0;
         std::uint64_t lastAsked = 0;
     };
 
-    static SDL_Texture* MakeCopy(const Texture& source, const Look& look, SDL_Renderer* renderer);
+    Image MakeCopy(const Texture& source, const Look& look, SDL_Renderer* renderer) const;
 
+    Image m_whole;
+    Uint32 m_opaqueFormat;
     std::vector<Copy> m_copies;
     std::weak_ptr<bool> m_deviceAlive;
 };

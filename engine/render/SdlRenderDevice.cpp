@@ -31,7 +31,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         problem = SDL_GetError();
         return nullptr;
     }
-    auto device = std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr, true));
+    auto device = std::unique_ptr<SdlRenderDevice>(
+        new SdlRenderDevice(renderer, nullptr, true, SDL_GetWindowPixelFormat(window)));
     if (keepLastFrame) device->m_frame = NewFrame(device->width(), device->height());
     return device;
 }
@@ -44,13 +45,16 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int heigh
         SDL_FreeSurface(frame);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, frame, false));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, frame, false, frame->format->format));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed, Uint32 frameFormat)
     : m_renderer(renderer), m_frame(frame), m_windowed(windowed) {
     SDL_RendererInfo info;
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's renderer copies an opaque image into a frame of its own format without converting
+    // it; the layout of this one is ours without the alpha.
+    m_opaqueFormat = m_software && frameFormat == SDL_PIXELFORMAT_RGB888 ? frameFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -73,15 +77,18 @@ int SdlRenderDevice::height() const {
 
 SdlDeviceTexture* SdlRenderDevice::DeviceCopy(const Texture& texture) {
     if (auto* copy = static_cast<SdlDeviceTexture*>(texture.deviceTexture(this))) return copy;
-    SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          texture.width(), texture.height());
+    const Uint32 format = texture.opaque() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    // The software renderer's scaled copies are made from this one, which it must let them read.
+    const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* made = SDL_CreateTexture(m_renderer, format, access, texture.width(), texture.height());
     if (made) {
         SDL_UpdateTexture(made, nullptr, texture.pixels().data(), texture.width() * 4);
     }
     // A texture the device cannot hold is drawn as a plain shape rather than asked for again.
-    auto copy = std::make_unique<SdlDeviceTexture>(made, m_alive);
+    auto copy = std::make_unique<SdlDeviceTexture>(made, texture, m_opaqueFormat, m_alive);
     SdlDeviceTexture* kept = copy.get();
     texture.SetDeviceTexture(this, std::move(copy));
+    if (made) texture.ReleasePixels();  // the device has its own
     return kept;
 }
 
@@ -165,7 +172,7 @@ void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std
             i += 6;
         } else {
             const SDL_Vertex corners[] = {m_vertices[six[0]], m_vertices[six[1]], m_vertices[six[2]]};
-            Draw(copies ? copies->texture : nullptr, opaque, corners, kTriangle);
+            Draw(copies ? copies->texture() : nullptr, opaque, corners, kTriangle);
             i += 3;
         }
     }
@@ -173,17 +180,35 @@ void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std
 
 void SdlRenderDevice::DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque,
                                const std::array<SDL_Vertex, 4>& corners) {
-    SDL_Texture* whole = copies ? copies->texture : nullptr;
+    SDL_Texture* whole = copies ? copies->texture() : nullptr;
     const auto rectangle = ScreenRectangle::Of(corners, whole != nullptr);
     if (!rectangle) return Draw(whole, opaque, corners, ScreenRectangle::kTriangles);
     if (whole && m_software) {
         const auto [width, height] = rectangle->ImageSize();
-        SDL_Texture* copy = copies->As({width, height, rectangle->mirroredX(), rectangle->mirroredY()}, m_frameNumber,
+        const auto* image = copies->As({width, height, rectangle->mirroredX(), rectangle->mirroredY()}, m_frameNumber,
                                        *texture, m_renderer);
-        if (const auto oneToOne = copy ? rectangle->OneToOne(width, height) : std::nullopt)
-            return Draw(copy, opaque, *oneToOne, ScreenRectangle::kTriangles);
+        if (const auto copied = image ? rectangle->OneToOne(width, height) : std::nullopt)
+            return DrawCopied(*image, opaque, *copied);
     }
     Draw(whole, opaque, rectangle->OnWholePixels(), ScreenRectangle::kTriangles);
+}
+
+void SdlRenderDevice::DrawCopied(const SdlDeviceTexture::Image& image, bool opaque,
+                                 const ScreenRectangle::Copied& copied) {
+    const SDL_Rect& part = copied.part;
+    const bool within = part.x >= 0 && part.y >= 0 && part.x + part.w <= copied.width && part.y + part.h <= copied.height;
+    if (opaque || !within) return Draw(image.texture, opaque, copied.Corners(part), ScreenRectangle::kTriangles);
+    // The pieces do not overlap, so their order does not matter: the solid ones first, in one
+    // run, then the others. A colour that lets the image through shows no piece as solid.
+    const bool solidShows = copied.color.a == 255;
+    if (solidShows)
+        image.coverage.Split(part, [&](const SDL_Rect& piece, Coverage::Kind kind) {
+            if (kind == Coverage::Kind::Solid) Draw(image.texture, true, copied.Corners(piece), ScreenRectangle::kTriangles);
+        });
+    image.coverage.Split(part, [&](const SDL_Rect& piece, Coverage::Kind kind) {
+        if (kind == Coverage::Kind::Mixed || !solidShows)
+            Draw(image.texture, false, copied.Corners(piece), ScreenRectangle::kTriangles);
+    });
 }
 
 void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/ScreenRectangle.h"
+#include "engine/render/SdlDeviceTexture.h"
 
 #include <SDL.h>
 
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-class SdlDeviceTexture;
 
 // Draws frames with an SDL renderer: into a window, or (offscreen) with SDL's software
 // renderer into an image in memory, which needs no video driver at all.
@@ -42,7 +42,7 @@ public:
     bool SaveLastFrame(const std::filesystem::path& file, std::string& problem) const;
 
 private:
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed);
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed, Uint32 frameFormat);
     SdlDeviceTexture* DeviceCopy(const Texture& texture);
     void DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices);
     // Darkens the picture outside the view: the bars the backdrop fills.
@@ -50,6 +50,9 @@ private:
     // Two triangles a, b, c and a, c, d: a rectangle on whole pixels, copied one to one when
     // the texture has a copy for the way it is drawn.
     void DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque, const std::array<SDL_Vertex, 4>& corners);
+    // A copy laid one to one, drawn piece by piece: its solid pieces without blending, its clear
+    // ones left out.
+    void DrawCopied(const SdlDeviceTexture::Image& image, bool opaque, const ScreenRectangle::Copied& copied);
     // Adds triangles (indices into `corners`) to the run of them drawn alike, drawing the run
     // first when these are drawn otherwise.
     void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners, std::span<const int> triangles);
@@ -60,6 +63,7 @@ private:
     SDL_Surface* m_frame;  // offscreen: the picture itself; windowed: the copy read back (or null)
     bool m_windowed;
     bool m_software;  // SDL's own renderer, for which images are copied at the scale they are drawn
+    Uint32 m_opaqueFormat;  // of the images that let nothing through
     bool m_drawn = false;
     // Device copies of textures may outlive the device; they look here before freeing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -23,7 +23,7 @@ std::shared_ptr<const Texture> Sprites::LoadTexture(std::string_view resourcePat
     std::shared_ptr<const Texture> texture;
     std::string problem = "no such image (looked for " + (m_content.root() / path).string() + ".svg or .png)";
     if (const auto file = m_content.Find(path, {".svg", ".png"})) {
-        texture = ReadImageFile(*file, path, m_log, problem);
+        texture = ReadImageFile(*file, path, m_log, problem, m_cache ? &*m_cache : nullptr);
         if (!texture) problem = file->string() + ": " + problem;
     }
     if (!texture) {

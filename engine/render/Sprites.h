@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +31,11 @@ class TemplateFields;
 // square so the gap shows in the game instead of stopping it.
 class Sprites {
 public:
-    Sprites(ContentStore& content, Logger& log) : m_content(content), m_log(log) {}
+    // Painted SVG images are kept in `imageCache` between starts (nowhere when it is empty).
+    Sprites(ContentStore& content, Logger& log, const std::filesystem::path& imageCache = {})
+        : m_content(content), m_log(log) {
+        if (!imageCache.empty()) m_cache.emplace(imageCache);
+    }
 
     std::shared_ptr<const Texture> LoadTexture(std::string_view resourcePath);
     Sprite Load(std::string_view resourcePath);
@@ -45,6 +52,7 @@ public:
 private:
     ContentStore& m_content;
     Logger& m_log;
+    std::optional<RasterCache> m_cache;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> m_textures;
     std::map<std::string, Sprite, std::less<>> m_sprites;
     std::map<std::string, std::shared_ptr<const Material>, std::less<>> m_materials;

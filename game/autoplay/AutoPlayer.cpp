@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterSnapshot.h"
@@ -9,6 +10,7 @@
 #include "game/core/scenes/GameScene.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,12 @@ AutoPlayer* AutoPlayer::Create(int episode, std::string& problem) {
     return &player;
 }
 
+void AutoPlayer::AnswerReviveWith(PopupAnswers::Revive revive) {
+    m_answers = PopupAnswers(revive);
+    // The lobby starts the adverts; a run started here starts them for the advert it will watch.
+    if (revive == PopupAnswers::Revive::Ad) AdsManager::Instance();
+}
+
 void AutoPlayer::Update() {
     const std::uint64_t stepsNow = engine::Engine::Current().clock().fixedStepCount;
     const int steps = static_cast<int>(stepsNow - std::exchange(m_stepsSeen, stepsNow));
@@ -74,6 +82,12 @@ void AutoPlayer::Update() {
         WalkMenus();
         return;
     }
+    m_answers.Update();
+    if (m_answers.ResultShown()) {
+        m_lastProgress = Now();
+        if (++m_resultFrames >= kResultFrames) End(m_cleared >= m_stages ? Result::Cleared : Result::Died);
+        return;
+    }
 
     if (!m_scene) m_scene = gameObject().world().FindObjectOfType<GameScene>();
     const CharacterController* hero = Managers::Game().CharacterController.get();
@@ -82,7 +96,16 @@ void AutoPlayer::Update() {
     if (room && hero && m_pilot) {
         const CharacterSnapshot seen = hero->Snapshot();
         Judge(*room, seen);
-        if (m_result == Result::Playing && !m_arrived) PressControl(m_pilot->Decide(seen, steps, StepNext()));
+        if (m_result == Result::Playing && !m_arrived && !m_dead) {
+            const RoomPilot::Press press = m_pilot->Decide(seen, steps, StepNext());
+            switch (m_rope->Decide(seen, engine::Time::deltaTime())) {
+                case RopeSwing::Press::Rope: engine::Engine::Current().eventSystem().Click(m_rope->Button()); break;
+                case RopeSwing::Press::Jump: PressControl(RoomPilot::Press::Jump); break;
+                case RopeSwing::Press::None:
+                    if (press == RoomPilot::Press::Jump || !PressSkill(seen, hero->MaxHp)) PressControl(press);
+                    break;
+            }
+        }
     }
     if (m_result == Result::Playing && Now() - m_lastProgress > kStuckSeconds) {
         ReportRoom("stuck after");
@@ -98,14 +121,20 @@ void AutoPlayer::FollowRooms(const GameScene& scene, const CharacterController& 
     m_stage = Managers::Game().StageIndex;
     m_arrived = false;
     m_pilot.emplace(*room, hero);
+    m_rope.emplace(RopeSwing::ButtonOfRope());
+    m_caster.emplace();
     m_roomStart = m_lastProgress = Now();
     m_nearest = m_pilot->Distance(hero.Snapshot());
 }
 
 void AutoPlayer::Judge(const AbsBaseStage& room, const CharacterSnapshot& hero) {
-    if (hero.hp <= 0) {
-        ReportRoom("died after");
-        End(Result::Died);
+    // A dead hero waits for the revive or the result, which the popups decide.
+    if (const bool dead = hero.hp <= 0; dead != m_dead) {
+        m_dead = dead;
+        ReportRoom(dead ? "died after" : "revived after");
+    }
+    if (m_dead) {
+        m_lastProgress = Now();
         return;
     }
     if (!m_arrived && room.ArrivalGate()->isClear()) {
@@ -134,6 +163,12 @@ void AutoPlayer::PressControl(RoomPilot::Press press) const {
     if (press == RoomPilot::Press::Attack) events.Click("AttackButton");
 }
 
+bool AutoPlayer::PressSkill(const CharacterSnapshot& seen, int maxHp) {
+    const std::string_view button = m_caster->Decide(seen, maxHp);
+    if (!button.empty()) engine::Engine::Current().eventSystem().Click(button);
+    return !button.empty();
+}
+
 bool AutoPlayer::StepNext() const {
     // The next frame is taken to be as long as this one.
     const engine::Clock& clock = engine::Engine::Current().clock();
@@ -151,6 +186,8 @@ void AutoPlayer::WalkMenus() {
 }
 
 void AutoPlayer::AwaitLobby() {
+    // A person leaves the result by its button.
+    if (m_answers.ResultShown()) engine::Engine::Current().eventSystem().Click("BackButton");
     if (MenuWalker::InLobby() || Now() - m_endedAt > kBackToLobbySeconds) engine::Engine::Current().Quit();
 }
 
@@ -184,6 +221,8 @@ void AutoPlayer::End(Result result) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - m_wallStart;
     summary["wallSeconds"] = Rounded(wall.count());
     summary["saveFailures"] = Managers::Instance() ? Managers::Game().SaveFailures() : 0;
+    summary["revived"] = m_answers.revived();
+    summary["healed"] = m_answers.healed();
     Report(summary.dump());
     m_endedAt = Now();
     // From the menus, the walk goes on back to the lobby.

@@ -44,7 +44,7 @@ void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
     m_open.clear();
     m_seen.clear();
     Visit(start);
-    Push({start, -1, 0, false});
+    Push({start, -1, 0, false, 0, m_hazards && m_hazards->Hurts(start, 0)});
     int nearest = 0, goal = -1;
     float nearestDistance = m_path.Distance(start.x, start.y);
     while (!m_open.empty() && goal < 0 && static_cast<int>(m_nodes.size()) < kBudget) {
@@ -55,12 +55,15 @@ void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
             const Node& from = m_nodes[static_cast<std::size_t>(index)];
             // A press takes a frame to reach the hero; the player does not press in that frame.
             if (press && from.press) continue;
-            Node next{from.pose, index, from.cost + 1 + (press ? kPressCost : 0), press};
+            Node next{from.pose, index, from.cost + 1 + (press ? kPressCost : 0), press, from.steps + 1, false};
             if (press) {
                 if (!m_model.Press(next.pose, atOnce)) continue;
             } else {
                 m_model.Step(next.pose);
             }
+            // Onto spikes is no way; off them (where the hero already stands) is.
+            next.hurt = m_hazards && m_hazards->Hurts(next.pose, static_cast<float>(next.steps) * HeroModel::kStep);
+            if (next.hurt && !from.hurt) continue;
             if (!Visit(next.pose)) continue;
             Push(next);
             const int added = static_cast<int>(m_nodes.size()) - 1;

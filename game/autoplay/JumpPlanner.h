@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/autoplay/GatePath.h"
+#include "game/autoplay/HazardTiming.h"
 #include "game/autoplay/HeroModel.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@
 // the arrival gate soonest: best first over the hero's poses step by step, each step with or
 // without a press, guided by the distance left along the path to the gate. A press costs a
 // little, so the hero jumps only where jumping helps. When the gate is out of reach within the
-// search's budget, the plan goes to the pose nearest to it.
+// search's budget, the plan goes to the pose nearest to it. Given the room's hazards, it never
+// steps the hero onto spikes that will be up when it gets there.
 class JumpPlanner {
 public:
     struct Step {
@@ -23,7 +25,8 @@ public:
         bool reachesGate = false;
     };
 
-    JumpPlanner(const HeroModel& model, const GatePath& path) : m_model(model), m_path(path) {}
+    JumpPlanner(const HeroModel& model, const GatePath& path, const HazardTiming* hazards = nullptr)
+        : m_model(model), m_path(path), m_hazards(hazards) {}
 
     // Fills `plan` with the steps from `start` (the hero's pose now); `atOnce`: a press reaches
     // the hero before the next step (else after it).
@@ -35,6 +38,8 @@ private:
         int parent;
         float cost;  // the steps taken, and the presses
         bool press;  // the step into this pose was pressed
+        int steps;   // physics steps from the start
+        bool hurt;   // the hero touches spikes here
     };
     struct Open {
         float priority;
@@ -49,6 +54,7 @@ private:
 
     const HeroModel& m_model;
     const GatePath& m_path;
+    const HazardTiming* m_hazards;
     std::vector<Node> m_nodes;
     std::vector<Open> m_open;  // a heap, nearest first
     std::unordered_set<std::uint64_t> m_seen;

@@ -26,7 +26,8 @@ RoomPilot::RoomPilot(const AbsBaseStage& room, const CharacterController& hero)
     : m_grid(RoomGrid::Of(room.gameObject())),
       m_path(m_grid, GateFoot(room).x, GateFoot(room).y),
       m_model(ModelOf(m_grid, hero)),
-      m_planner(m_model, m_path),
+      m_hazards(room, m_model.shape()),
+      m_planner(m_model, m_path, &m_hazards),
       m_threats(hero.MaxHp) {}
 
 HeroModel::Tuning RoomPilot::TuningOf(const CharacterController& hero) {
@@ -131,6 +132,11 @@ bool RoomPilot::OnPlan(const HeroModel::Pose& pose) const {
 RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, bool stepNext) {
     m_done += steps;
     m_patience = std::max(0, m_patience - 1);
+    if (hero.heldInWeb) {
+        // Caught in a web the hero stands still until a ground attack tears it: strike at once.
+        m_plan.steps.clear();
+        return Press::Attack;
+    }
     if (std::exchange(m_pressed, false)) {
         // A jump still on its way to the hero reaches it with the next frame.
         m_pressesAtOnce = !(hero.requested == MovementStates::Jumping && hero.jumpPending);
@@ -149,6 +155,7 @@ RoomPilot::Press RoomPilot::Decide(const CharacterSnapshot& hero, int steps, boo
             return Press::Jump;
         case MonsterThreats::Answer::None: break;
     }
+    if (m_hazards.LootAhead(*pose)) return Press::Attack;
     if (!OnPlan(*pose)) {
         m_plan.steps.clear();
         if (m_patience == 0) {

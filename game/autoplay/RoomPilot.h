@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "game/autoplay/GatePath.h"
+#include "game/autoplay/HazardTiming.h"
 #include "game/autoplay/HeroModel.h"
 #include "game/autoplay/JumpPlanner.h"
 #include "game/autoplay/MonsterThreats.h"
@@ -15,8 +16,9 @@ struct CharacterSnapshot;
 
 // The automatic player's hands in one room. Once a frame it reads the hero's pose and keeps to
 // a plan of jump presses that takes the hero to the arrival gate, planning anew whenever the
-// hero is not where the plan has it; it strikes a monster in the way or jumps over one it
-// cannot hurt (MonsterThreats). It says which button to press; pressing it is the player's.
+// hero is not where the plan has it, clear of the spikes; it strikes a monster in the way or jumps
+// over one it cannot hurt (MonsterThreats), and strikes an urn or a box it passes. It says which
+// button to press; pressing it is the player's.
 class RoomPilot {
 public:
     enum class Press { None, Jump, Attack };
@@ -48,6 +50,7 @@ private:
     RoomGrid m_grid;
     GatePath m_path;
     HeroModel m_model;
+    HazardTiming m_hazards;
     JumpPlanner m_planner;
     JumpPlanner::Plan m_plan;
     HeroModel::Pose m_planStart;

@@ -13,6 +13,11 @@
 #include "game/character/InteractionSystem.h"
 #include "game/character/MovementDustFX.h"
 #include "game/character/StatusBar.h"
+#include "game/character/states/PlainCastingState.h"
+#include "game/character/states/StateActiveSkill_2.h"
+#include "game/character/states/StateActiveSkill_Hook.h"
+#include "game/character/states/StateActiveSkill_ThreeStepSlash.h"
+#include "game/character/states/StateAttackSkill.h"
 #include "game/character/states/StateDead.h"
 #include "game/character/states/StateFalling.h"
 #include "game/character/states/StateGateIn.h"
@@ -33,6 +38,7 @@
 #include "game/core/Tag.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/skill/SkillController.h"
 
 #include <cmath>
 #include <utility>
@@ -61,6 +67,7 @@ bool CharacterController::Do_Initialized() {
     m_MovementDustFX = hero.GetComponentInChildren<MovementDustFX>(true);
     m_BasicAttackFX = hero.GetComponentInChildren<BasicAttackFX>(true);
     m_RaycastSystem = hero.GetComponentInChildren<CharacterRaycastSystem>(true);
+    m_SkillController = hero.GetComponentInChildren<SkillController>(true);
     m_SpineCollision.clear();
     for (CharacterSpineCollision* reporter : hero.GetComponentsInChildren<CharacterSpineCollision>())
         m_SpineCollision.emplace_back(reporter);
@@ -94,6 +101,7 @@ bool CharacterController::Do_Initialized() {
     if (engine::Rigidbody2D* body = Rigidbody()) m_GravityScale = body->gravityScale();
     m_JumpCount = 0;
     CreateStates();
+    ApplySkill();
     UnusualState.try_emplace(CharacterStates::UnusualState::SpiderWebGrab, 0);
     StateMachine = std::make_unique<CharacterStateContext>(*_dicState.at(MovementStates::Null), CurrentStates);
     return true;
@@ -118,6 +126,24 @@ void CharacterController::CreateStates() {
     add(MovementStates::GroundAttack2nd, std::make_unique<StateGroundAttack2nd>(*this));
     add(MovementStates::GroundAttack3nd, std::make_unique<StateGroundAttack3nd>(*this));
     add(MovementStates::WallAttack, std::make_unique<StateWallSlidingAttack>(*this));
+    add(MovementStates::AttackSkill, std::make_unique<StateAttackSkill>(*this));
+    add(MovementStates::ActiveSkil_1, std::make_unique<StateActiveSkill_1>(*this));
+    add(MovementStates::ActiveSkil_2, std::make_unique<StateActiveSkill_2>(*this));
+    add(MovementStates::ActiveSkil_3, std::make_unique<StateActiveSkill_3>(*this));
+    add(MovementStates::Skill_Hanging, std::make_unique<StateActiveSkill_Hook>(*this));
+    add(MovementStates::Skill_ThreeStepSlash, std::make_unique<StateActiveSkill_ThreeStepSlash>(*this));
+    add(MovementStates::Skill_BackDash, std::make_unique<StateActiveSkill_BackDash>(*this));
+    add(MovementStates::Skill_SpinningAttack, std::make_unique<StateActiveSkill_SpinningAttack>(*this));
+    add(MovementStates::Skill_Defense, std::make_unique<StateActiveSkill_Defense>(*this));
+    add(MovementStates::Skill_Shild, std::make_unique<StateActiveSkill_Shild>(*this));
+}
+
+void CharacterController::ApplySkill() {
+    SkillController* skills = m_SkillController.get();
+    if (!skills) return;
+    skills->Initialized();
+    for (int skillID : Managers::Game().EquippedSkills())
+        if (skillID != 0) skills->AddCharacterSkill(skillID);
 }
 
 void CharacterController::OnEnable() {

@@ -35,6 +35,7 @@ class CharacterSpineCollision;
 class CharacterStat;
 class InteractionSystem;
 class MovementDustFX;
+class SkillController;
 class StatusBar;
 
 // The hero. It runs on its own in the direction it faces and turns at walls; the player only
@@ -189,6 +190,7 @@ public:
     MovementDustFX* GetMovementDustFX() const { return m_MovementDustFX.get(); }
     InteractionSystem* m_interaction() const { return m_Interaction.get(); }
     CharacterRaycastSystem* RaycastSystem() const { return m_RaycastSystem.get(); }
+    SkillController* Skills() const { return m_SkillController.get(); }
     IState* StateObject(MovementStates key) const;
 
     // _SlipGravityScale, _SlipVelocity, _JumpDirection, _JumpPowerOnce, _JumpPowerDouble,
@@ -211,6 +213,8 @@ private:
     void HideDust();
     void ShowDust(int effect);
     void CreateStates();
+    // Fills the skill registry with the equipped skills.
+    void ApplySkill();
 
     engine::Weak<Character> m_Character;
     engine::Weak<CharacterStat> m_CharacterStat;
@@ -221,6 +225,7 @@ private:
     std::vector<engine::Weak<CharacterSpineCollision>> m_SpineCollision;
     engine::Weak<InteractionSystem> m_Interaction;
     engine::Weak<CharacterRaycastSystem> m_RaycastSystem;
+    engine::Weak<SkillController> m_SkillController;
     std::map<MovementStates, std::unique_ptr<IState>> _dicState;
 
     MovementStates m_CurrentMovementState = MovementStates::Idle;

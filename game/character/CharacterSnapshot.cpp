@@ -20,5 +20,7 @@ CharacterSnapshot CharacterController::Snapshot() const {
     s.flags = State;
     s.jumpCount = m_JumpCount;
     s.hp = HP();
+    const auto grab = UnusualState.find(CharacterStates::UnusualState::SpiderWebGrab);
+    s.heldInWeb = grab != UnusualState.end() && grab->second != 0;
     return s;
 }

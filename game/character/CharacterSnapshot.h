@@ -20,4 +20,5 @@ struct CharacterSnapshot {
     CharacterController::ControllerState flags;
     int jumpCount = 0;  // jumps since the ground or a wall
     int hp = 0;
+    bool heldInWeb = false;  // a spider's web holds it (UnusualState SpiderWebGrab)
 };

@@ -19,4 +19,11 @@ std::string Log::Format(std::string_view text, ColorType color) {
     return line;
 }
 
+std::string Log::Plain(std::string_view line) {
+    while ((line.starts_with("<color=") || line.starts_with("<size=")) && line.find('>') != line.npos)
+        line.remove_prefix(line.find('>') + 1);
+    while (line.ends_with("</color>") || line.ends_with("</size>")) line.remove_suffix(line.size() - line.rfind('<'));
+    return std::string(line);
+}
+
 void Log::Show(std::string_view text, ColorType color) { engine::Engine::Current().logger().Write(Format(text, color)); }

@@ -15,4 +15,6 @@ public:
     // Writes colour tag + "<size=12>" + text + "</size></color>".
     static void Show(std::string_view text, ColorType color);
     static std::string Format(std::string_view text, ColorType color);
+    // A logged line without its colour and size tags.
+    static std::string Plain(std::string_view line);
 };

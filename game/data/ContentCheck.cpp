@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "game/core/Log.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Tag.h"
 #include "game/data/AttackColliderAsset.h"
@@ -68,23 +69,21 @@ std::string Episode(std::size_t index, const EpsodieData& episode) {
     return "episode " + std::to_string(index) + " (" + episode.epsodieName + ")";
 }
 
-// The line without its colour and size tags.
-std::string Plain(std::string_view line) {
-    while ((line.starts_with("<color=") || line.starts_with("<size=")) && line.find('>') != line.npos)
-        line.remove_prefix(line.find('>') + 1);
-    while (line.ends_with("</color>") || line.ends_with("</size>")) line.remove_suffix(line.size() - line.rfind('<'));
-    return std::string(line);
-}
-
 // Whether something to stand on (floor, wall top or bridge) lies right under `feet`.
-bool StandsOnGround(engine::Vec3 feet) {
+// Whether a ray `length` long straight down from `from` meets a floor, a wall top or a bridge.
+bool GroundUnder(engine::Vec2 from, float length) {
     std::array<engine::RaycastHit2D, 5> hits{};
-    const int count = engine::Physics2D::Raycast({feet.x, feet.y + 0.2f}, {0, -1}, 0.45f, engine::LayerMask::Everything(), hits);
+    const int count = engine::Physics2D::Raycast(from, {0, -1}, length, engine::LayerMask::Everything(), hits);
     return std::any_of(hits.begin(), hits.begin() + count, [](const engine::RaycastHit2D& hit) {
         const engine::GameObject& object = hit.collider->gameObject();
         return object.CompareTag(Tag::TAG_GROUND) || object.CompareTag(Tag::TAG_ONEWAY_BRIDGE);
     });
 }
+
+bool StandsOnGround(engine::Vec3 feet) { return GroundUnder({feet.x, feet.y + 0.2f}, 0.45f); }
+
+// A monster that hangs in the air (a spider) drops its eggs: they must land within this depth.
+constexpr float kHangingDepth = 4;
 
 template <class Table>
 Table Read(std::string_view path) {
@@ -102,6 +101,7 @@ std::vector<std::string> ContentCheck::Run() {
     check.CheckLobby();
     for (const RoomData& room : check.m_stages.roomDataList) check.CheckRoom(room);
     check.CheckRuns();
+    check.CheckSkills();
     check.CheckTiledPictures();
     return std::move(check.m_problems);
 }
@@ -240,6 +240,8 @@ void ContentCheck::CheckRoomParts(const engine::GameObject& built, const RoomDat
             Add(file, "no tile layer \"" + std::string(layer) + "\"");
     }
     if (!built.transform.Find("Layer_Monster")) Add(file, "no \"Layer_Monster\" to hold the monsters");
+    CheckGrapplePoints(built, file);
+    CheckRoomObjects(built, file);
 
     // Once built the room stands at the origin, so a gate stands where it was authored from the
     // room's own corner.
@@ -302,8 +304,11 @@ void ContentCheck::CheckMonsters(const engine::GameObject& built, const std::str
         if (!m_monsters.FindMonster(monster->m_MonsterType, monster->_level))
             Add(file, who + " is of type " + std::to_string(monster->m_MonsterType) + " and level " +
                           std::to_string(monster->_level) + ", which the monster table lacks");
-        if (!StandsOnGround(placed.position() + m_builtAt))
+        const engine::Vec3 world = placed.position() + m_builtAt;
+        if (monster->Rules().walks && !StandsOnGround(world))
             Add(file, who + " stands on no ground (a floor, wall top or bridge right under its feet)");
+        if (!monster->Rules().walks && !GroundUnder(world.xy(), kHangingDepth))
+            Add(file, who + " hangs over no ground within " + Number(kHangingDepth) + " units, where what it drops would land");
         if (at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y)
             Add(file, who + " lies outside the camera limits' view (x " + Number(low.x) + " to " + Number(high.x) +
                           ", y " + Number(low.y) + " to " + Number(high.y) + ")");
@@ -378,7 +383,7 @@ void ContentCheck::TakeLogged(std::size_t from, std::string_view file) {
     const std::vector<std::string>& lines = m_engine.logger().captured();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (!lines[i].starts_with("<color=red>")) continue;
-        std::string text = Plain(lines[i]);
+        std::string text = Log::Plain(lines[i]);
         const bool namesFile = text.starts_with(m_root);
         for (std::size_t at = text.find(m_root); at != std::string::npos; at = text.find(m_root, at))
             text.erase(at, m_root.size());

@@ -30,7 +30,10 @@ class GameObject;
 //   the camera can show inside its limits, and ground under the departure gate; the camera at
 //   rest keeps the hero's way from gate to gate above the HUD's jump and attack buttons (see
 //   FramingCheck); every monster stands on ground on "Layer_Monster" within the camera's reach
-//   and has its row in the monster table; each room is destroyed again once looked at;
+//   and has its row in the monster table; every grapple point hangs where the rope's hook
+//   reaches it from the ground below; each room is destroyed again once looked at;
+// - every skill of the skill table has a component template naming its component and an object
+//   template that builds its skill object as authored (the sting dash holds its three dashes);
 // - every PNG picture a tileset names for Tiled is what the SVG beside it draws;
 // - a run of every episode can always pick a fresh room for each of its stages, however the
 //   earlier picks fell.
@@ -54,10 +57,18 @@ private:
     // Every placed monster is on "Layer_Monster", has its row in the monster table, stands on
     // ground and lies within what the camera can show.
     void CheckMonsters(const engine::GameObject& built, const std::string& file, engine::Vec3 low, engine::Vec3 high);
+    // The room's traps and loot (RoomObjectsCheck.cpp).
+    void CheckRoomObjects(const engine::GameObject& built, const std::string& file);
     void CheckFraming(const engine::GameObject& built, const RoomData& room, engine::Vec2 departure,
                       engine::Vec2 arrival);
     void CheckRuns();
     void CheckTiledPictures();
+    // Every skill of the table can be acquired and cast: its component and object templates
+    // build, and the object is a skill (game/data/ContentCheckSkills.cpp).
+    void CheckSkills();
+    // Every grapple point hangs where the rope's hook reaches it from the ground below
+    // (game/data/ContentCheckGrapple.cpp).
+    void CheckGrapplePoints(const engine::GameObject& built, const std::string& file);
 
     void Add(std::string_view file, const std::string& problem);
     // "stage 2 names room group 11, which has no row" (in `table`, when that is another file).

@@ -1,9 +1,11 @@
 #include "game/data/GSSO_GameData.h"
 
+#include "game/core/Log.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
 #include "game/data/TableFile.h"
 #include "game/data/TableRows.h"
+#include "game/data/TableWriter.h"
 
 // The names of the slot types in the table.
 constexpr std::array<std::string_view, 2> kSlotTypeNames = {"Active", "Passive"};
@@ -140,6 +142,15 @@ void VisitFields(GSSO_GameData& table, Field&& field) {
 }
 
 void GSSO_GameData::Load(const TableFile& file) { file.Read(*this); }
+
+TableFile::Json GSSO_GameData::ToJson() const { return TableWriter::Write(*this); }
+
+void GSSO_GameData::ParserSheetName(std::string_view) { Log::Show("응답!!", Log::ColorType::Green); }
+
+bool GSSO_GameData::Parser(std::string_view, std::string&) {
+    Log::Show("응답!!", Log::ColorType::Green);
+    return true;
+}
 
 const GSSO_GameData::UpgradeCost& GSSO_GameData::GetUpgradeCost(int level) const {
     return TableRows::ForLevel(UpgradeCosts, level, "UpgradeCosts");

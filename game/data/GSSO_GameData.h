@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/core/EnumTypes.h"
+#include "game/data/GSSheetAsset.h"
 
 #include <string>
 #include <vector>
 
-class TableFile;
-
 // The economy and tuning settings. Images are resource paths ("Sprites/..."), loaded by
-// whoever shows them.
-class GSSO_GameData {
+// whoever shows them. Edited in the table itself: no sheet fills it.
+class GSSO_GameData final : public GSSheetAsset {
 public:
     enum class SlotType { Active = 0, Passive = 1 };
 
@@ -127,7 +126,11 @@ public:
     PurchaseShopRes PurchaseShopResource;
     GameRes GameResource;
 
-    void Load(const TableFile& file);
+    void Load(const TableFile& file) override;
+    TableFile::Json ToJson() const override;
+    // Log "응답!!" and import nothing.
+    void ParserSheetName(std::string_view sheetName) override;
+    bool Parser(std::string_view sheetData, std::string& problem) override;
 
     // The cost of upgrading the hero from `level`; levels beyond the list give its last entry,
     // levels below 1 its first.

@@ -1,6 +1,8 @@
 #include "game/data/GSSO_MonsterData.h"
 
+#include "game/core/Log.h"
 #include "game/data/TableFile.h"
+#include "game/data/TableWriter.h"
 
 #include <charconv>
 
@@ -26,14 +28,14 @@ void VisitFields(MonsterData& row, Field&& field) {
     field("데미지저항력", row.DamageResistance);
 }
 
-void GSSO_MonsterData::Load(const TableFile& file) {
-    if (!file) return;
-    monsterDataJson = file.text();
-    MonsterDatas.clear();
-    for (const auto& [key, json] : file.json().items()) file.Take(json, MonsterDatas.emplace_back(), key);
-}
-
 namespace {
+
+std::vector<MonsterData> ReadRows(const TableFile& file) {
+    std::vector<MonsterData> rows;
+    if (file)
+        for (const auto& [key, json] : file.json().items()) file.Take(json, rows.emplace_back(), key);
+    return rows;
+}
 
 bool ReadsAs(const std::string& text, int value) {
     int parsed = 0;
@@ -42,6 +44,36 @@ bool ReadsAs(const std::string& text, int value) {
 }
 
 }  // namespace
+
+void GSSO_MonsterData::Load(const TableFile& file) {
+    if (!file) return;
+    monsterDataJson = file.text();
+    MonsterDatas = ReadRows(file);
+}
+
+TableFile::Json GSSO_MonsterData::ToJson() const {
+    TableFile::Json table = TableFile::Json::parse(monsterDataJson, nullptr, /*allow_exceptions*/ false);
+    if (!table.is_object() || table.size() != MonsterDatas.size()) return TableFile::Json::object();
+    std::size_t row = 0;
+    for (auto& member : table) member = TableWriter::Write(MonsterDatas[row++]);
+    return table;
+}
+
+bool GSSO_MonsterData::Parser(std::string_view, std::string& problem) {
+    if (monsterDataJson.empty()) {
+        Log::Show("Error Json 파일 없음", Log::ColorType::Red);
+        problem = "no monster JSON";
+        return false;
+    }
+    const TableFile file("monsterDataJson", monsterDataJson);
+    std::vector<MonsterData> rows = ReadRows(file);
+    if (file.errors() > 0) {
+        problem = "the monster JSON has problems (above)";
+        return false;
+    }
+    MonsterDatas = std::move(rows);
+    return true;
+}
 
 const MonsterData* GSSO_MonsterData::FindMonster(int type, int level) const {
     for (const MonsterData& row : MonsterDatas)

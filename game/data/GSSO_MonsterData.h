@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/data/GSSheetAsset.h"
+
 #include <string>
 #include <vector>
-
-class TableFile;
 
 // One monster kind at one level. The table's keys are Korean; each member names its key.
 struct MonsterData {
@@ -27,13 +27,19 @@ struct MonsterData {
 };
 
 // The monster rows. The file is the monster JSON itself: an object whose members, in order,
-// are the rows, each under a key of the author's choice.
-class GSSO_MonsterData {
+// are the rows, each under a key of the author's choice. The import reads monsterDataJson,
+// not a sheet.
+class GSSO_MonsterData final : public GSSheetAsset {
 public:
     std::string monsterDataJson;  // the file's text
     std::vector<MonsterData> MonsterDatas;
 
-    void Load(const TableFile& file);
+    void Load(const TableFile& file) override;
+    // The rows under the keys of monsterDataJson.
+    TableFile::Json ToJson() const override;
+    // Replaces the rows with those of monsterDataJson, in member order; its problems are logged
+    // in red ("monsterDataJson: field 'Slime_Lv1.체력': ...").
+    bool Parser(std::string_view sheetData, std::string& problem) override;
 
     // Among the rows of that kind, in table order, the first whose level reads as `level`;
     // null when there is none.

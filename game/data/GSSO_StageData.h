@@ -2,12 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "game/core/EnumTypes.h"
+#include "game/data/GSSheetAsset.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class TableFile;
 
 struct EpsodieData {
     std::string epsodieName;
@@ -39,14 +38,26 @@ struct RoomData {
 };
 
 // The structure of the runs: episodes of stages, each stage drawing one room from its group.
-class GSSO_StageData {
+// Imported from four sheets, named by their title cell:
+// - "RoomTable": a room per line: ID, roomName, roomType (a RoomType name), resourcePath;
+// - "StageTable": a stage per line: ID, stageName, stageType (a RoomType name), roomGroup;
+// - "RoomGroupTable": a column per group from column C, the group's name in the header and its
+//   rooms down the column (empty cells skipped); the groups' IDs down column B in group order;
+// - "EpsoideTable": an episode per line ("에피소드-1", ...), its stage IDs across the line;
+//   only cells of digits alone count.
+// A room keeps its direction and camera limits, a stage its powerPoint (by ID).
+class GSSO_StageData final : public GSSheetAsset {
 public:
     std::vector<EpsodieData> epsodieDataList;
     std::vector<StageData> stageDataList;
     std::vector<RoomGroupData> roomGroupDataList;
     std::vector<RoomData> roomDataList;
 
-    void Load(const TableFile& file);
+    void Load(const TableFile& file) override;
+    TableFile::Json ToJson() const override;
+    // Logs the sheet's name.
+    void ParserSheetName(std::string_view sheetName) override;
+    bool Parser(std::string_view sheetData, std::string& problem) override;
 
     // First match by ID in list order; null when there is none.
     const StageData* FindStage(int id) const;

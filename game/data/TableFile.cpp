@@ -27,12 +27,14 @@ TableFile::TableFile(std::string_view resourcePath) {
     const auto file = content.Find(resourcePath, {".json"});
     m_file = file ? file->string() : (content.root() / (std::string(resourcePath) + ".json")).string();
     if (!file) {
+        ++m_errors;
         engine::Engine::Current().logger().Error(m_file + ": no such table file");
         return;
     }
     std::string problem;
     auto text = engine::ReadContentFile(*file, problem);
     if (!text) {
+        ++m_errors;
         engine::Engine::Current().logger().Error(m_file + ": " + problem);
         return;
     }
@@ -49,16 +51,19 @@ void TableFile::Parse() {
         // nlohmann's messages start with "[json.exception.parse_error.101] ".
         const std::string_view what = e.what();
         const auto bracket = what.find("] ");
+        ++m_errors;
         engine::Engine::Current().logger().Error(m_file + ": not valid JSON: " +
                                                  std::string(bracket == what.npos ? what : what.substr(bracket + 2)));
         return;
     }
     if (!m_json.is_object()) {
+        ++m_errors;
         engine::Engine::Current().logger().Error(m_file + ": a table file must hold one JSON object");
         m_json = nullptr;
     }
 }
 
 void TableFile::Error(const std::string& path, std::string_view problem) const {
+    ++m_errors;
     engine::Engine::Current().logger().Error(m_file + ": field '" + path + "': " + std::string(problem));
 }

@@ -73,6 +73,8 @@ public:
     void Take(const Json& json, T& value, const std::string& path, std::optional<Range> range = {}) const;
 
     void Error(const std::string& path, std::string_view problem) const;
+    // The problems reported so far, the file's own included.
+    int errors() const { return m_errors; }
 
 private:
     template <class Record>
@@ -84,6 +86,7 @@ private:
     std::string m_file;  // as shown in reports
     std::string m_text;
     Json m_json;
+    mutable int m_errors = 0;
 };
 
 namespace tablefile {

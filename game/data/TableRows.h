@@ -16,6 +16,16 @@ const Row* FindByID(const std::vector<Row>& rows, int id) {
     return it != rows.end() ? &*it : nullptr;
 }
 
+// The row with this ID as `rows` hold it, or a new row with this ID: what a sheet that
+// replaces the rows starts each row from, so that the fields it does not carry are kept.
+template <class Row>
+Row Previous(const std::vector<Row>& rows, int id) {
+    const Row* found = FindByID(rows, id);
+    Row row = found ? *found : Row{};
+    row.ID = id;
+    return row;
+}
+
 // Row level - 1 of a per-level list; levels beyond the list give its last row and levels below
 // 1 its first. An empty list is a content error.
 template <class Row>

@@ -132,10 +132,39 @@ bool GameManager::StartRoomTrial(int roomID, std::string& problem) {
     return true;
 }
 
+void GameManager::GainExperience(int amount, bool& isLevelUp) {
+    m_SkillExp += amount;
+    isLevelUp = CheckLevelUp();
+}
+
+bool GameManager::CheckLevelUp() {
+    if (m_CurrentLevel >= static_cast<int>(wxperiencePerLevel.size())) return false;
+    if (m_SkillExp < wxperiencePerLevel[static_cast<std::size_t>(std::max(m_CurrentLevel, 1) - 1)]) return false;
+    LevelUp();
+    return true;
+}
+
+void GameManager::LevelUp() {
+    ++m_CurrentLevel;
+    ++_playerData.CharacterLevel;
+    SkillLevelUpAction.Invoke();
+    engine::Engine::Current().logger().Write("Level Up! Current level: " + std::to_string(m_CurrentLevel));
+}
+
+int GameManager::CalculateDamage(const CharacterStat&) const { return 0; }
+
 void GameManager::SetPause(bool value) {
     m_IsPause = value;
     engine::Time::SetTimeScale(value ? 0.0f : 1.0f);
     CanInputButton = !value;
+}
+
+void GameManager::GamePlay() {
+    if (::CharacterController* hero = CharacterController.get()) hero->Play();
+}
+
+void GameManager::GameStop() {
+    if (::CharacterController* hero = CharacterController.get()) hero->MoveStop();
 }
 
 bool GameManager::IsEpsoideClear() const {

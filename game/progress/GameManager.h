@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "game/character/CharacterPassive.h"
@@ -7,6 +8,7 @@
 #include "game/data/GSSO_StageData.h"
 #include "game/progress/PlayerData.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 
 class AbsBaseStage;
 class CharacterController;
+class CharacterStat;
 class MainCameraController;
 
 // The one place through which the game reads and changes the player's progress and the state of
@@ -34,6 +37,16 @@ public:
     int MonsterKillCount = 0;            // monsters killed (kept across runs)
     int StageIndex = 0;                  // position of the current stage in the episode's stageIDs
     int m_CurrentLevel = 1;              // the hero's level within runs (kept across runs)
+
+    // Experience and the in-run level. The thresholds are totals: level L is left at 100 x L
+    // experience in all, and 25 is the top level. No game event grants experience yet.
+    static constexpr std::array<int, 25> wxperiencePerLevel = [] {
+        std::array<int, 25> totals{};
+        for (std::size_t k = 1; k <= totals.size(); ++k) totals[k - 1] = 100 * static_cast<int>(k);
+        return totals;
+    }();
+    // Called once per level gained.
+    engine::Listeners<> SkillLevelUpAction;
 
     // The hero of the current scene and the camera that follows it; empty outside a run.
     engine::Weak<::CharacterController> CharacterController;
@@ -109,9 +122,24 @@ public:
     // False (and why) when the table has no such room.
     bool StartRoomTrial(int roomID, std::string& problem);
 
+    int CurrentLevel() const { return m_CurrentLevel; }
+    int GetExperience() const { return m_SkillExp; }
+    // Adds `amount`, then gains a level if its threshold is reached.
+    void GainExperience(int amount, bool& isLevelUp);
+    // Gains one level (LevelUp) when the experience reaches the current level's threshold;
+    // at most one level per call, none at the top level.
+    bool CheckLevelUp();
+    // Raises the in-run level and the hero level (CharacterLevel, not saved here) by one.
+    void LevelUp();
+    // Damage is worked out by whoever takes a hit (the hero, each monster kind): always 0.
+    int CalculateDamage(const CharacterStat& stat) const;
+
     // Pausing stops game time and the HUD's buttons; resuming gives both back.
     bool Pause() const { return m_IsPause; }
     void SetPause(bool value);
+    // The hero, when there is one, starts running again, or stops where it stands.
+    void GamePlay();
+    void GameStop();
 
     // Every stage of the current episode has been cleared.
     bool IsEpsoideClear() const;
@@ -150,6 +178,7 @@ private:
         {EnumTypes::TreasureType::Gold, 0}, {EnumTypes::TreasureType::PowerPoint, 0}, {EnumTypes::TreasureType::Gem, 0},
         {EnumTypes::TreasureType::Ruby, 0}, {EnumTypes::TreasureType::Amber, 0},      {EnumTypes::TreasureType::Emerald, 0}};
     bool m_IsPause = false;
+    int m_SkillExp = 0;  // experience gained since the process started; never reduced
     std::vector<int> m_VisitedRooms;  // room IDs used earlier in this run
     std::filesystem::path _savePath;
     std::filesystem::path _loadedFrom;            // the file the record was read from

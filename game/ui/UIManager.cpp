@@ -69,6 +69,13 @@ void UIManager::ClosePopupUI() {
     GiveBackOrders();
 }
 
+void UIManager::RemovePopupUI(UI_Popup* popup) {
+    DropClosed();
+    if (std::erase_if(_popupStack, [popup](const OpenPopup& open) { return open.popup.get() == popup; }) == 0) return;
+    engine::Engine::Current().world().Destroy(popup->gameObject());
+    GiveBackOrders();
+}
+
 void UIManager::CloseAllPopupUI() {
     while (PopupStackCount() > 0) ClosePopupUI();
 }

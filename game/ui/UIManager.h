@@ -71,6 +71,8 @@ public:
     // Closes `popup` when it is on top; otherwise logs "Close Popup Failed!".
     void ClosePopupUI(UI_Popup* popup);
     void ClosePopupUI();
+    // Closes `popup` wherever it stands in the stack.
+    void RemovePopupUI(UI_Popup* popup);
     void CloseAllPopupUI();
     void Clear();
 

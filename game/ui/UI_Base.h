@@ -67,6 +67,12 @@ public:
     // when the owner goes.
     static void BindEvent(engine::GameObject& go, const engine::Component& owner, std::function<void()> callback,
                           EnumTypes::UIEvent type = EnumTypes::UIEvent::Click);
+    // The same for the bound button of a member, with this screen as the owner; nothing when
+    // the slot is empty.
+    template <class E>
+    void BindButtonEvent(E member, std::function<void()> callback, EnumTypes::UIEvent type = EnumTypes::UIEvent::Click) {
+        if (engine::Button* button = GetButton(member)) BindEvent(button->gameObject(), *this, std::move(callback), type);
+    }
 
 private:
     template <std::size_t N>

@@ -19,6 +19,7 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_Fader.h"
+#include "game/ui/UI_SelectSkillPopup.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
@@ -59,7 +60,6 @@ bool TopPopupIsOneOf(std::initializer_list<std::string_view> kinds) {
 
 bool UI_GameScene::Init() {
     if (!UI_Scene::Init()) return false;
-    m_skill1.ready = m_skill2.ready = false;
     BindObject<Objects>(true);
     BindButton<Buttons>(true);
     BindImage<Images>(true);
@@ -72,6 +72,7 @@ bool UI_GameScene::Init() {
     bind(Buttons::HomeButton, [this] { OnClickHomeButton(); }, UIEvent::Click);
     bind(Buttons::ArriveButton, [this] { OnClickArriveButton(); }, UIEvent::Click);
     bind(Buttons::SettingButton, [this] { OnClickSettingButton(); }, UIEvent::Click);
+    bind(Buttons::PauseButton, [this] { OnClickPauseButton(); }, UIEvent::Click);
     // The skills fire as the finger lands, not when it lifts.
     bind(Buttons::Skill1, [this] { OnClickSkillButton(ACTIVE_SKILL_1_SLOT_NUMBER); }, UIEvent::PointerDown);
     bind(Buttons::Skill2, [this] { OnClickSkillButton(ACTIVE_SKILL_2_SLOT_NUMBER); }, UIEvent::PointerDown);
@@ -80,13 +81,9 @@ bool UI_GameScene::Init() {
     if (engine::Image* blood = GetImage(Images::BloodScreen)) blood->color = {0, 0, 0, 0};
     if (engine::GameObject* fade = GetObject(Objects::FadeImage)) m_FaderUI = fade->GetComponent<UI_Fader>();
     if (m_FaderUI) m_FaderUI->FadeOutComplete();
-    for (SkillButton* button : {&m_skill1, &m_skill2}) {
+    for (SkillButton* button : {&m_skill1, &m_skill2})
         if (engine::Image* fill = GetImage(button->fill)) fill->fillAmount = 0;
-        if (const SkillData* skill = Database::Instance()->SkillData.FindSkill(SkillIn(button->slot)))
-            *button->full = skill->CooldownTime;
-    }
-    RefreshSkillIcon(m_skill1, Buttons::Skill1);
-    RefreshSkillIcon(m_skill2, Buttons::Skill2);
+    RefreshSkillButtons();
     RefreshHpBar();
     if (Managers::Game().CurrentEpisode() != 0)
         AnalyticsManager::Instance()->LogEvent_Funnel5_Stage_Start();
@@ -98,6 +95,16 @@ bool UI_GameScene::Init() {
 int UI_GameScene::SkillIn(int slot) const {
     const std::vector<int>& equipped = Managers::Game().EquippedSkills();
     return slot < static_cast<int>(equipped.size()) ? equipped[static_cast<std::size_t>(slot)] : 0;
+}
+
+void UI_GameScene::RefreshSkillButtons() {
+    for (SkillButton* button : {&m_skill1, &m_skill2}) {
+        button->ready = false;  // the next frame shows the ready look of the skill now in the slot
+        if (const SkillData* skill = Database::Instance()->SkillData.FindSkill(SkillIn(button->slot)))
+            *button->full = skill->CooldownTime;
+    }
+    RefreshSkillIcon(m_skill1, Buttons::Skill1);
+    RefreshSkillIcon(m_skill2, Buttons::Skill2);
 }
 
 void UI_GameScene::RefreshSkillIcon(const SkillButton& button, Buttons widget) {
@@ -157,6 +164,7 @@ void UI_GameScene::PressedKeys() {
     if (AnyDown({Key::X, Key::J, Key::PadWest})) OnClickAttackButton();
     if (AnyDown({Key::A, Key::PadLeftShoulder})) OnClickSkillButton(ACTIVE_SKILL_1_SLOT_NUMBER);
     if (AnyDown({Key::S, Key::PadRightShoulder})) OnClickSkillButton(ACTIVE_SKILL_2_SLOT_NUMBER);
+    if (AnyDown({Key::Tab, Key::PadNorth})) OnClickPauseButton();
 }
 
 void UI_GameScene::BackKey() {
@@ -275,4 +283,16 @@ void UI_GameScene::OnClickArriveButton() {
 void UI_GameScene::OnClickSettingButton() {
     Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
     OpenSettingPopup();
+}
+
+void UI_GameScene::OnClickPauseButton() {
+    if (!Managers::Game().CanInputButton) return;
+    UI_SelectSkillPopup* popup = Managers::UI().ShowPopupUI<UI_SelectSkillPopup>();
+    if (!popup) return;
+    popup->ClosePopupAction.Add(*this, [this] {
+        GameManager& game = Managers::Game();
+        game.SetPause(false);
+        game.GamePlay();
+        RefreshSkillButtons();
+    });
 }

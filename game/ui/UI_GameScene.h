@@ -12,10 +12,11 @@ class UI_Fader;
 // The screen of a run: stage and level labels, the HP bar, the gold, the two skill buttons
 // with their cooldowns, the red flash of a hit, the fader between rooms; the jump and attack
 // buttons drive the hero. Keys and pad buttons press the same buttons (Space/Up/W/K or pad A
-// jump; X/J or pad X attack; A and S or the shoulders cast the skills).
+// jump; X/J or pad X attack; A and S or the shoulders cast the skills; Tab or pad Y pauses the
+// run for the skill choice).
 class UI_GameScene final : public UI_Scene, public engine::ClickReceiver {
 public:
-    UI_ENUM(Buttons, JumpButton, AttackButton, HomeButton, ArriveButton, SettingButton, Skill1, Skill2);
+    UI_ENUM(Buttons, JumpButton, AttackButton, HomeButton, ArriveButton, SettingButton, Skill1, Skill2, PauseButton);
     UI_ENUM(Images, ExpBarImage, HpBarImage, Skill1_FillImage, Skill2_FillImage, Skill_Icon_1, Skill_Icon_2,
             BloodScreen);
     UI_ENUM(Texts, StageText, ExpBarText, HpBarText, CooldownTimeText1, CooldownTimeText2, GoldText);
@@ -40,6 +41,8 @@ public:
     void RefreshHpBar();
     void RefreshUI() { RefreshHpBar(); }
     void RefreshExpBar();
+    // The skill buttons show the skills now in equip slots 0 and 2, with their cooldown lengths.
+    void RefreshSkillButtons();
     void ShowBloodScreen();
 
     void OnClickJumpButton();
@@ -48,6 +51,8 @@ public:
     void OnClickHomeButton();
     void OnClickArriveButton();
     void OnClickSettingButton();
+    // Pauses the run under the skill choice, which resumes it when confirmed.
+    void OnClickPauseButton();
 
 private:
     struct SkillButton {

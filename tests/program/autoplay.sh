@@ -9,11 +9,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for episode in 0 1 2; do
   data="$work/data$episode"
-  "$game" --headless --autoplay --episode "$episode" --data-dir "$data" > "$work/out" \
+  # A fixed seed: with monsters in the rooms a run can end in death, and this run must not.
+  "$game" --headless --autoplay --episode "$episode" --seed 1 --data-dir "$data" > "$work/out" \
     || fail "episode $episode: exit code $?: $(cat "$work/out")"
   summary=$(tail -n 1 "$work/out")
   stages=$(sed -E 's/.*"stages":([0-9]+).*/\1/' <<< "$summary")
-  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0\}$" <<< "$summary" \
+  grep -qE "^\{\"episode\":$episode,\"stagesCleared\":$stages,\"stages\":$stages,\"result\":\"cleared\",\"gameSeconds\":[0-9.]+,\"wallSeconds\":[0-9.]+,\"saveFailures\":0,\"revived\":0,\"healed\":[0-9]+\}$" <<< "$summary" \
     || fail "episode $episode: summary $summary"
   [ "$(grep -c '^autoplay: stage [0-9]* room [0-9]* cleared in [0-9.]* s$' "$work/out")" = "$stages" ] \
     || fail "episode $episode: not one line per room: $(cat "$work/out")"
@@ -56,7 +57,8 @@ set -e
   || fail "a locked episode from the title: exit code $locked: $(cat "$work/out")"
 
 set +e
-for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1"; do
+for refused in "--autoplay --room 1" "--room 1" "--room 2001 --scene LobbyScene" "--autoplay --room 2001 --episode 1" \
+               "--autoplay --autoplay-revive maybe" "--autoplay-revive ad"; do
   # shellcheck disable=SC2086
   "$game" --headless --frames 5 $refused --data-dir "$work/bad" > /dev/null 2>&1
   refusal=$?

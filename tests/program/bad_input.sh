@@ -28,6 +28,14 @@ play() {
 }
 logged() { grep -qF -- "$1" "$data.log" || fail "case $case: no log line with: $1"; }
 saved() { grep -qF -- "$1" "$data/SaveData.json" || fail "case $case: the save lacks $1: $(cat "$data/SaveData.json")"; }
+gold() { grep -o '"Gold":[0-9]*' "$data/SaveData.json" | cut -d: -f2; }
+# The gold the tutorial's loot gives (the same for the one seed), over what the save started with.
+new_case
+printf '%s' "$first" > "$data/SaveData.json"
+play
+loot=$(gold)
+[ "$loot" -gt 0 ] || fail "the tutorial gave no gold"
+saved_gold() { [ "$(gold)" = $(($1 + loot)) ] || fail "case $case: $1 gold and the tutorial's $loot make not $(gold)"; }
 
 # Values out of range are mended, naming the key and the value; the hero has its stats.
 for bad in '"CharacterLevel" 0 1' '"CharacterLevel" -5 1' '"SelectJobType" 99999 1001' '"SelectJobType" -1 1001' \
@@ -48,7 +56,7 @@ sed -i 's/"BestStage":\[[^]]*\]/"BestStage":{}/' "$data/SaveData.json"
 play
 logged "\"Gold\" is \"1234\"; took the backup's 1234"
 logged "\"BestStage\" is {}; took the backup's [3,0,0,0,0,0,0,0,0,0,0]"
-saved '"Gold":1234'
+saved_gold 1234
 saved '"BestStage":[5,0,0,0,0,0,0,0,0,0,0]'
 ls "$data" | grep -q '^SaveData.json.unreadable-' || fail "case $case: the mended file was not kept as it was"
 
@@ -64,7 +72,7 @@ with Gold 77 > "$data/SaveData.json"
 printf 'not a save' > "$data/SaveData.json.bak"
 play
 cmp -s <(printf 'not a save') "$data"/SaveData.json.bak.unreadable-* || fail "case $case: the unreadable backup was not kept aside"
-saved '"Gold":77'
+saved_gold 77
 
 # Counters saturate: power points at their limit stay there.
 new_case
@@ -78,7 +86,7 @@ new_case
 { printf '{"Gold":5,"pad":"'; head -c 5000000 /dev/zero | tr '\0' 'a'; printf '"}'; } > "$data/SaveData.json"
 play
 logged "more than the 4194304 it may hold"
-saved '"Gold":0'
+saved_gold 0
 new_case
 mkfifo "$data/Preferences.json"
 play
@@ -109,7 +117,7 @@ if unshare -m mount -t tmpfs -o size=64k none "$work" 2> /dev/null; then
     play
     grep -q "\"saveFailures\":0" <<< "$summary" || fail "full disk: $summary $(cat "$data.err")"
     grep -qE "\"PowerPoint\":[1-9]" "$data/SaveData.json" || fail "full disk: the progress was lost"
-    grep -qF "\"Gold\":1" "$data/SaveData.json.bak" || fail "full disk: no backup kept"
+    grep -qE "\"Gold\":[1-9]" "$data/SaveData.json.bak" || fail "full disk: no backup kept"
     rm "$data/SaveData.json.bak"
     head -c 1000000 /dev/zero > "$data/filler2" 2> /dev/null || true
     play

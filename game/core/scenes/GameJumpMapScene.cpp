@@ -2,8 +2,8 @@
 
 #include "game/camera/MainCameraController.h"
 #include "game/character/CharacterController.h"
-#include "game/core/Log.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UI_GameResultPopup.h"
 #include "game/ui/UI_GameScene.h"
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
@@ -34,8 +34,7 @@ void GameJumpMapScene::OnGameOver() {
 
 engine::Coroutine GameJumpMapScene::ResultAfterAMoment() {
     co_await engine::WaitForSeconds{1.5f};
-    // The result popup comes with the result screens.
-    Log::Show("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green);
+    Managers::UI().ShowPopupUI<UI_GameResultPopup>();
 }
 
 engine::Coroutine GameJumpMapScene::PlayAfterOneSecond() {

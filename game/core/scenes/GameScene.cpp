@@ -12,28 +12,30 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Database.h"
+#include "game/loot/TreasureBox.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServicesIds.h"
 #include "game/services/GamesServicesManager.h"
+#include "game/skill/SkillController.h"
+#include "game/skill/Skill_Comp.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UI_GameResultPopup.h"
 #include "game/ui/UI_GameScene.h"
+#include "game/ui/UI_HealingPopup.h"
+#include "game/ui/UI_RevivePopup.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-// Until the hero, the HUD, the popups and the services exist, each step that would call one of
-// them says what it would do.
-void WouldCall(std::string_view what) { Log::Show("GameScene : " + std::string(what), Log::ColorType::Green); }
-
 // The waits of the run's flow, in game time.
 constexpr float kEntrySeconds = 0.7f;            // from the room's fade-in until the hero runs
 constexpr float kGateCloseSeconds = 0.8f;        // from reaching the arrival gate until it closes
 constexpr float kAfterGateCloseSeconds = 0.7f;   // from the closing until the fade-out
 constexpr float kGameOverSeconds = 1.0f;         // from a death until the revive offer or the result
-constexpr float kResultSeconds = 1.5f;           // how long the run's end stays before the lobby
 
 }  // namespace
 
@@ -61,12 +63,16 @@ bool GameScene::Do_Initialized() {
         if (StatusBar* bar = hero->GetStatusBar()) bar->HideStatusBar();
         hero->DeadAction.Add(*this, [this] { OnGameOver(); });
     }
-    // The skills of a run come with the skill registry; until then no press casts one.
-    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int) { return false; });
+    if (_gameSceneUI) _gameSceneUI->AddEventListenerSkillButtonClick(*this, [](int skillID) { return CastSkill(skillID); });
     game.CanInputButton = false;
     game.IsGameOver = false;
     Managers::GamesServices().CheckUnlockAchievementAll();
     return true;
+}
+
+bool GameScene::CastSkill(int skillID) {
+    if (!SkillController::IsAcquireSkill(skillID)) return false;
+    return SkillController::GetSkillComponent(skillID)->Execute();
 }
 
 void GameScene::Start() {
@@ -150,8 +156,9 @@ bool GameScene::OnArrivalPortalAction() {
     GameManager& game = Managers::Game();
     game.CanInputButton = false;
     engine::World& world = engine::Engine::Current().world();
-    if (world.Find("OBJ_TreasureBox"))
-        WouldCall("TreasureBox.OpenTreasureBox");
+    engine::GameObject* found = world.Find("OBJ_TreasureBox");
+    if (TreasureBox* box = found ? found->GetComponent<TreasureBox>() : nullptr)
+        box->OpenTreasureBox();
     else
         Log::Show("FindWithTag Treasure 못 찾음", Log::ColorType::Green);
     if (CharacterController* hero = game.CharacterController.get()) hero->SetGateInState();
@@ -213,19 +220,22 @@ void GameScene::AfterRoom() {
         ClearEpisode();
         return;
     }
-    if (IsHealingOffered(engine::Engine::Current().random().Range(1, 101))) {
-        WouldCall("UI_HealingPopup");
-        game.HealingPopupShowCount += 1;
-    }
+    UI_HealingPopup* healing = IsHealingOffered(engine::Engine::Current().random().Range(1, 101))
+                                   ? Managers::UI().ShowPopupUI<UI_HealingPopup>()
+                                   : nullptr;
+    if (healing)
+        healing->ClosePopupAction.Add(*this, [this] {
+            Managers::Game().HealingPopupShowCount += 1;
+            StartCoroutine(NextRoom());
+        });
     const auto& adStages = Database::Instance()->GameData.ADStage;
-    if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) WouldCall("interstitial advert");
-    StartCoroutine(NextRoom());
+    if (std::ranges::find(adStages, game.StageIndex) != adStages.end()) AdsManager::Instance()->ShowInterstitialAd();
+    if (!healing) StartCoroutine(NextRoom());
 }
 
 void GameScene::ClearEpisode() {
     GameManager& game = Managers::Game();
-    WouldCall("UI_GameResultPopup");
-    StartCoroutine(BackToLobbyInsteadOfResult());
+    Managers::UI().ShowPopupUI<UI_GameResultPopup>();
     // Replaying an earlier episode leaves the furthest episode reached where it is.
     game.SetBestEpisode(std::max(game.BestEpisode(), game.CurrentEpisode() + 1));
     game.SetCurrentEpisode(game.BestEpisode());
@@ -266,16 +276,9 @@ engine::Coroutine GameScene::GameOverAfterOneSecond() {
     const bool mayRevive = !game.IsRevive && game.StageIndex >= Database::Instance()->GameData.StartReviveNumber;
     co_await engine::WaitForSeconds{kGameOverSeconds};
     if (!mayRevive) {
-        WouldCall("UI_GameResultPopup");
-        StartCoroutine(BackToLobbyInsteadOfResult());
+        Managers::UI().ShowPopupUI<UI_GameResultPopup>();
         co_return;
     }
     game.SaveGame();
-    WouldCall("UI_RevivePopup");
-}
-
-engine::Coroutine GameScene::BackToLobbyInsteadOfResult() {
-    // Until the result popup exists (its button leads to the lobby), the run's end goes there itself.
-    co_await engine::WaitForSeconds{kResultSeconds};
-    Managers::Scene().ChangeScene(EnumTypes::SceneType::LobbyScene);
+    Managers::UI().ShowPopupUI<UI_RevivePopup>();
 }

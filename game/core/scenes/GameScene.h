@@ -29,6 +29,8 @@ public:
     bool IsHealingOffered(int roll) const;
 
 private:
+    // The HUD's skill press: true when the hero holds the skill and it was cast.
+    static bool CastSkill(int skillID);
     // Builds the room of the current stage; false (and the run ends back in the lobby) when it
     // cannot be built.
     bool CreateStage();
@@ -50,7 +52,6 @@ private:
     void Fade(bool in, std::function<void()> then);
     engine::Coroutine NextRoom();
     engine::Coroutine GameOverAfterOneSecond();
-    engine::Coroutine BackToLobbyInsteadOfResult();
 
     engine::Weak<AbsBaseStage> m_CurrentStage;
     engine::Weak<UI_GameScene> _gameSceneUI;

@@ -98,6 +98,35 @@ TEST_F(SdlRenderDeviceTest, TilesLeaveNoGapAtAnyScale) {
     }
 }
 
+TEST_F(SdlRenderDeviceTest, ImagesDrawnPieceByPieceLookAsIfBlendedWhole) {
+    // Clear on the left, solid in the middle, half through on the right, and a clear hole in
+    // the solid part: the device leaves the clear pieces out and copies the solid ones.
+    WriteContent("Sprites/parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64">
+        <rect x="32" width="32" height="64" fill="#20c040"/><rect x="64" width="32" height="64" fill="#e02010" fill-opacity="0.5"/>
+        <rect x="40" y="20" width="8" height="24" fill="#ffffff" fill-opacity="0.25"/></svg>)");
+    engine(300, 400);
+    CreateCamera({0, 0, -10}, 2, {0, 0, 1, 1});  // 100 pixels a unit: the image at its own size
+    auto& sprite = Create("parts").AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = engine().sprites().Load("Sprites/parts");
+    RunFrames(2);
+    // SDL's own blending of the whole image over the background, for comparison.
+    const engine::Texture& image = *sprite.sprite.texture;
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(expected, nullptr, 0xFF0000FF);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels().data()), 96, 64, 32,
+                                                             96 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(source, nullptr, expected, nullptr);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            differing += PixelAt(102 + x, 168 + y) != static_cast<const std::uint32_t*>(expected->pixels)[y * 96 + x];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PixelAt(110, 200), 0xFF0000FFu);  // the clear part shows the background
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(expected);
+}
+
 SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }
 
 TEST(ScreenRectangleTest, FindsUprightAndMirroredRectanglesAndNothingElse) {
@@ -128,11 +157,14 @@ TEST(ScreenRectangleTest, FindsUprightAndMirroredRectanglesAndNothingElse) {
         EXPECT_EQ(found->mirroredX(), c.mirroredX) << c.name;
         EXPECT_EQ(found->ImageSize(), (std::pair{30, 20})) << c.name;
         // From a 30 x 20 copy it is copied whole, upright, from its corner on the same pixels.
-        const auto corners = found->OneToOne(30, 20);
-        ASSERT_TRUE(corners) << c.name;
-        EXPECT_EQ((*corners)[0].position.x, 10) << c.name;
-        EXPECT_EQ((*corners)[2].position.y, 25) << c.name;
-        EXPECT_LT((*corners)[0].tex_coord.x, (*corners)[2].tex_coord.x) << c.name;
+        const auto copied = found->OneToOne(30, 20);
+        ASSERT_TRUE(copied) << c.name;
+        EXPECT_EQ(copied->part.w, 30) << c.name;
+        EXPECT_EQ(copied->part.h, 20) << c.name;
+        const auto corners = copied->Corners(copied->part);
+        EXPECT_EQ(corners[0].position.x, 10) << c.name;
+        EXPECT_EQ(corners[2].position.y, 25) << c.name;
+        EXPECT_LT(corners[0].tex_coord.x, corners[2].tex_coord.x) << c.name;
     }
 }
 

@@ -1,14 +1,19 @@
 #include "AutoPlayTest.h"
 
+#include "engine/platform/Preferences.h"
+#include "engine/platform/services/LocalAds.h"
 #include "engine/ui/Button.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/world/AbsBaseStage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,6 +98,38 @@ TEST_F(AutoPlayerTest, TheHerosDeathEndsTheRun) {
     EXPECT_EQ(player.result(), AutoPlayer::Result::Died);
     EXPECT_TRUE(Said("autoplay: stage 0 room 1001 died after "));
     EXPECT_TRUE(Said(R"({"episode":0,"stagesCleared":0,"stages":1,"result":"died",)"));
+}
+
+TEST_F(AutoPlayerTest, TakesTheReviveWithAnAdvertWhenToldAndTheSecondDeathEndsTheRun) {
+    game();
+    std::string problem;
+    AutoPlayer* player = AutoPlayer::Create(0, problem);
+    ASSERT_TRUE(player) << problem;
+    player->AnswerReviveWith(PopupAnswers::Revive::Ad);
+    AdsManager::Instance()->UseService(std::make_unique<engine::LocalAds>(
+        nlohmann::ordered_json{{"consent", "granted"}}, true, engine::Preferences::Get(), nullptr));
+    StartIn("GameScene");
+    auto underWayInTheSecondRoom = [this] {
+        return Managers::Game().StageIndex == 1 && hero().CurrentMovementState() == MovementStates::Moveing &&
+               !hero().State.Isinvincibility;
+    };
+    for (int frame = 0; frame < 60 * 60 && !underWayInTheSecondRoom(); ++frame) RunFrame();
+    ASSERT_TRUE(underWayInTheSecondRoom());
+    hero().TakeDamage(hero().MaxHp * 10, nullptr);
+    for (int frame = 0; frame < 2000 && hero().HP() == 0; ++frame) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));  // the advert's thread
+    }
+    EXPECT_EQ(hero().HP(), hero().MaxHp);
+    EXPECT_TRUE(Said("autoplay: stage 1 room "));
+    for (int frame = 0; frame < 600 && !underWayInTheSecondRoom(); ++frame) RunFrame();
+    hero().TakeDamage(hero().MaxHp * 10, nullptr);
+    ASSERT_TRUE(PlayUntilOver(5 * 60));
+    EXPECT_EQ(player->result(), AutoPlayer::Result::Died);
+    EXPECT_TRUE(Said(R"({"episode":0,"stagesCleared":1,"stages":5,"result":"died",)"));
+    EXPECT_TRUE(std::ranges::any_of(engine().logger().captured(), [](const std::string& line) {
+        return line.starts_with("{") && line.ends_with(R"("revived":1,"healed":0})");
+    }));
 }
 
 TEST_F(AutoPlayerTest, StrikesAMonsterInItsWay) {

@@ -1,28 +1,14 @@
 #include "HeroTest.h"
+#include "TrainingDummy.h"
 
 #include "engine/anim/Animator.h"
 #include "game/character/BasicAttackFX.h"
 #include "game/character/CharacterStat.h"
-#include "game/character/IDamageable.h"
 #include "game/core/Hash.h"
-
-#include <vector>
 
 namespace {
 
-// A training dummy that writes down every hit it takes.
-class Dummy final : public engine::Component, public IDamageable {
-public:
-    struct Hit {
-        int amount;
-        bool knockback;
-    };
-    std::vector<Hit> hits;
-    bool TakeDamage(int amount, const AttackInfo* attackInfo) override {
-        hits.push_back({amount, attackInfo && attackInfo->IsKnockback});
-        return true;
-    }
-};
+using Dummy = TrainingDummy;
 
 class CharacterAttackTest : public HeroTest {
 protected:

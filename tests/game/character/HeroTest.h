@@ -18,6 +18,11 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        BuildLevel();
+    }
+
+    // The level afresh, with no hero yet.
+    void BuildLevel() {
         StartIn("EmptyScene");  // managers and tables, no hero of its own
         Block("Floor", {10, -0.5f}, {40, 1});
         Block("LeftWall", {-10.5f, 5}, {1, 12});

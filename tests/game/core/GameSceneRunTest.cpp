@@ -125,7 +125,7 @@ TEST_F(GameSceneRunTest, AnAdvertFollowsTheStagesTheTableNames) {
     RunFrames(60);
     StepIntoTheArrivalGate();
     RunFrames(130);
-    EXPECT_TRUE(log().Contains(Log::Format("GameScene : interstitial advert", Log::ColorType::Green)));
+    EXPECT_TRUE(log().Contains(Log::Format("ShowInterstitialAd !!", Log::ColorType::Green)));
 }
 
 TEST_F(GameSceneRunTest, ANewBestStageGoesToTheLeaderboardAndTheNextRoomChecksTheStageAchievements) {
@@ -141,6 +141,24 @@ TEST_F(GameSceneRunTest, ANewBestStageGoesToTheLeaderboardAndTheNextRoomChecksTh
     EXPECT_TRUE(log().Contains(Log::Format("리더보드 : True", Log::ColorType::Green)));
     EXPECT_EQ(service.BestScore(service.leaderboards().front().id), 1);
     EXPECT_TRUE(service.IsUnlocked(service.achievements().front().id));
+}
+
+// Reaching the gate opens the room's treasure box (five gold in the tutorial), which goes to
+// the purse and the run's loot; the next run's loot starts from nothing again.
+TEST_F(GameSceneRunTest, TheArrivalOpensTheTreasureBoxAndANewRunStartsItsLootAtNothing) {
+    GameManager& game = Managers::Game();
+    RunFrames(80);
+    const int gold = game.Gold();
+    const int opened = game.Achieve().OpenTreasureCount;
+    StepIntoTheArrivalGate();
+    EXPECT_EQ(game.Gold() - gold, 5);
+    EXPECT_EQ(game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::Gold], 5);
+    EXPECT_EQ(game.Achieve().OpenTreasureCount, opened + 1);
+
+    game.PlayingGameTotalTreasure()[EnumTypes::TreasureType::Ruby] = 2;
+    StartIn("GameScene");
+    for (const auto& [type, count] : game.PlayingGameTotalTreasure()) EXPECT_EQ(count, 0) << static_cast<int>(type);
+    EXPECT_EQ(game.Gold() - gold, 5);  // the purse keeps it
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "game/core/scenes/GameJumpMapScene.h"
 #include "game/core/scenes/GameScene.h"
 #include "game/progress/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UI_GameResultPopup.h"
+#include "game/ui/UI_RevivePopup.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,6 +32,8 @@ protected:
         WriteScene("GameScene", "GameScene", 4);
         WriteScene("LobbyScene", "LobbyScene", 2);
         WriteSound("인게임배경음");
+        for (const char* file : {"Prefabs/UI/Popup/UI_GameResultPopup.json", "Prefabs/UI/SubItem/UI_GameResultItem.json"})
+            WriteContent(file, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / file));
     }
 
     GameScene& scene() { return *world().FindObjectOfType<GameScene>(); }
@@ -128,7 +133,10 @@ TEST_F(GameSceneTest, ClearingTheLastStageRaisesTheBestEpisodeOnlyPastItself) {
         Arrive();
         EXPECT_EQ(manager().BestStage().at(static_cast<std::size_t>(c.episode)), manager().StageIndex);
         RunFrames(100);
-        EXPECT_TRUE(log().Contains(Log::Format("GameScene : UI_GameResultPopup", Log::ColorType::Green)));
+        const UI_GameResultPopup* result = Managers::UI().FindPopup<UI_GameResultPopup>();
+        ASSERT_NE(result, nullptr);
+        // The stage reached is the episode's last, though the next count has started.
+        EXPECT_EQ(result->GetText(UI_GameResultPopup::Texts::StageText)->text, c.episode == 0 ? "ESTÁGIO-05" : "ESTÁGIO-01");
         EXPECT_EQ(manager().BestEpisode(), c.bestAfter);
         EXPECT_EQ(manager().CurrentEpisode(), c.bestAfter);
         EXPECT_EQ(manager().StageIndex, 0);
@@ -202,9 +210,10 @@ TEST_F(JumpMapSceneTest, ThePracticeRoomIsBuiltWithBothGatesAndPlaysAfterOneSeco
     Managers::Game().CharacterController->TakeDamage(100000, nullptr);
     EXPECT_TRUE(Managers::Game().IsGameOver);
     RunFrames(85);
-    EXPECT_FALSE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
+    EXPECT_EQ(Managers::UI().FindPopup<UI_GameResultPopup>(), nullptr);
     RunFrames(10);
-    EXPECT_TRUE(log().Contains(Log::Format("JumpMapScene : UI_GameResultPopup", Log::ColorType::Green)));
+    EXPECT_NE(Managers::UI().FindPopup<UI_GameResultPopup>(), nullptr);
+    EXPECT_EQ(Managers::UI().FindPopup<UI_RevivePopup>(), nullptr);
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ protected:
                                   "Data/MonsterData.json", "Data/AttackData.json", "Settings/Physics.json"})
             WriteContent(table, enginetest::ReadFile(std::filesystem::path(GATEBOUND_CONTENT_DIR) / table));
         WriteContent("Data/StageData.json", kStageData);
-        std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / "Sprites", contentDir() / "Sprites",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(contentDir() / "Prefabs");
+        for (const char* folder : {"Sprites", "Animators", "Skeleton", "Prefabs/Skill"})
+            std::filesystem::copy(std::filesystem::path(GATEBOUND_CONTENT_DIR) / folder, contentDir() / folder,
+                                  std::filesystem::copy_options::recursive);
         for (int id : {1001, 1002, 1003}) WriteRoom(id);
         WriteContent("Scenes/GameScene.json", R"({"objects": [{"name": "Main Camera", "components": [
             {"type": "Camera", "orthographicSize": 8}, {"type": "MainCameraController", "offset": [0, 0, 0]}]}]})");
@@ -172,6 +174,13 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
         {"a layout the loader takes a part of",
          [&] { WriteRoom(1003, {.extraObject = R"({"name": "Lamp", "components": [{"type": "Lantern"}]})"}); },
          {"Prefabs/Stage/Room_1003.json: object 'Lamp': unknown component type \"Lantern\""}},
+        {"a grapple point out of the hook's reach from the ground",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "GrapplePoint", "layer": "Grapple", "position": [6, 10.375],
+                 "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [0.8, 0.75]}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the grapple point at (6.00, 10.00) hangs more than 6.00 units above the "
+          "ground; the rope catches from 2.50 to 6.00 units above the hero's feet"}},
         {"a monster off its layer, without a row, in the air",
          [&] {
              WriteRoom(1003, {.extraObject = R"({"name": "Slime", "position": [6, 4], "components": [
@@ -182,6 +191,15 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
           "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) is of type 1 and level 9, which the monster table lacks",
           "Prefabs/Stage/Room_1003.json: the Slime at (6.0, 4.0) stands on no ground (a floor, wall top or bridge right "
           "under its feet)"}},
+        {"a spider hanging too high over the ground for its eggs",
+         [&] {
+             WriteRoom(1003, {.extraObject = R"({"name": "Spider", "position": [6, 7], "components": [
+                 {"type": "Rigidbody2D"}, {"type": "MonsterStat"}, {"type": "Spider", "m_MonsterType": 5, "_level": 1}]})"});
+         },
+         {"Prefabs/Stage/Room_1003.json: the Spider at (6.0, 7.0) is not on \"Layer_Monster\", where the room counts its "
+          "monsters",
+          "Prefabs/Stage/Room_1003.json: the Spider at (6.0, 7.0) hangs over no ground within 4.0 units, where what it "
+          "drops would land"}},
         {"no ground under the departure gate",
          [&] { WriteRoom(1002, {.ground = false}); },
          {"Prefabs/Stage/Room_1002.json: no ground under the departure gate at (2.0, 3.0)"}},
@@ -266,6 +284,13 @@ TEST_F(ContentCheckTest, FindsEachKindOfProblemAndNamesTheFileAndTheProblem) {
          [&] { Edit("Data/SkillData.json", [](Json& t) { t["skillDataList"][0]["IconSprite"] = "Sprites/Nowhere/icon"; }); },
          {"Data/SkillData.json: image \"Sprites/Nowhere/icon\": no such image (looked for Sprites/Nowhere/icon.svg or "
           ".png)"}},
+        {"a sting dash short of its third dash",
+         [&] { Edit("Prefabs/Skill/Skill_101.json", [](Json& t) { t["components"][0]["DashDatas"].erase(2); }); },
+         {"Prefabs/Skill/Skill_101.json: Skill_101 : DashDatas holds 2 dashes; the sting dash needs 3 (it makes the "
+          "third), so it will not move the hero"}},
+        {"a skill without its component template",
+         [&] { std::filesystem::remove(contentDir() / "Prefabs/Skill/Skill_Comp_105.json"); },
+         {"Prefabs/Skill/Skill_Comp_105.json: must hold the one component Skill_Comp_105"}},
         // Runs.
         {"an episode needing more rooms than its group holds",
          [&] {

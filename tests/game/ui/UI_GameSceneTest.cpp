@@ -14,6 +14,7 @@
 #include "game/ui/TutorialHints.h"
 #include "game/ui/UIManager.h"
 #include "game/services/PlatformDialog.h"
+#include "game/skill/SkillController.h"
 #include "game/ui/UI_GameScene.h"
 #include "game/ui/meta/UI_SettingPopup.h"
 
@@ -243,6 +244,21 @@ TEST_F(UI_GameSceneTest, ASkillCastOnlyWhenItsCallbackSaysSoAndCoolsDownInGameTi
     RunFrames(30);
     EXPECT_EQ(hud()->skillCooldownAccumTime_1, remaining);
     EXPECT_GT(Managers::Game().GamePlayTimeAccumForAds, ads + 0.4f);
+}
+
+// The run's own callback: a press casts the hero's skill through its registry, and a press of the
+// other button while that skill runs is refused and spends no cooldown.
+TEST_F(UI_GameSceneTest, ThePressesCastTheHerosSkillsOneAtATime) {
+    Managers::Game().SetEquippedSkills({105, 0, 101, 0});
+    hero().Skills()->AddCharacterSkill(105);
+    hero().Skills()->AddCharacterSkill(101);
+    hud()->OnClickSkillButton(UI_GameScene::ACTIVE_SKILL_1_SLOT_NUMBER);
+    EXPECT_EQ(hud()->skillCooldownAccumTime_1, hud()->skillCooldownTime_1);
+    RunFrames(2);
+    ASSERT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::Skill_ThreeStepSlash);
+    hud()->OnClickSkillButton(UI_GameScene::ACTIVE_SKILL_2_SLOT_NUMBER);
+    EXPECT_EQ(hud()->skillCooldownAccumTime_2, 0);
+    EXPECT_EQ(hero().CurrentMovementState(), CharacterStates::MovementStates::Skill_ThreeStepSlash);
 }
 
 TEST_F(UI_GameSceneTest, GoingToTheBackgroundSavesOnceAndComingBackOnlyLogs) {

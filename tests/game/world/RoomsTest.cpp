@@ -9,6 +9,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TileLayerRenderer.h"
 #include "game/GameTypes.h"
+#include "game/core/Managers.h"
 #include "game/core/ResourceManager.h"
 #include "game/world/Gate.h"
 
@@ -140,6 +141,7 @@ TEST_F(GameRooms, EachIsClosedAllRound) {
         TearDown();
         engine::GameObject* room = Build(r);
         ASSERT_NE(room, nullptr);
+        Managers::Initialized();  // the rooms' traps and loot may sound from their first frame
         RunFrame();
         const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
         for (int y = 0; y < r.height; ++y) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// Registers the room's traps and hazards with the engine.
+void RegisterTrapTypes(engine::Engine& engine);
