@@ -428,6 +428,7 @@ int RunProgram(const ProgramOptions& asked) {
         player = AutoPlayer::CreateForRoom(*options.room, problem);
     } else if (options.autoplay) {
         player = AutoPlayer::Create(options.episode, problem);
+        if (player && options.autoplayShop) player->SpendBetweenRuns();
     } else if (options.room) {
         Managers::Initialized();
         Managers::Game().StartRoomTrial(*options.room, problem);

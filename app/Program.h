@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::string screenshot;           // write the last frame here as PNG
     bool autoplay = false;            // the automatic player plays a run
     int episode = 0;                  // the episode it plays
+    bool autoplayShop = false;        // it spends in the lobby before the run
     std::string autoplayRevive = "no";  // how it answers the revive offer: "no", "ad" or "gem"
     std::optional<int> room;          // a run of this room alone, in its episode
     bool reportFirstFrame = false;    // print how long after the start the first frame was presented

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         app.add_option("--episode", options.episode, "The episode the automatic player plays (default 0)")
             ->check(WholeNumberIn(0, std::numeric_limits<int>::max()))
             ->needs(autoplay);
+    app.add_flag("--autoplay-shop", options.autoplayShop,
+                 "Before the run the automatic player spends in the lobby (hero upgrades) as a simple player would")
+        ->needs(autoplay);
     app.add_option("--autoplay-revive", options.autoplayRevive,
                    "How the automatic player answers the revive offer: no (default), ad or gem")
         ->check(CLI::IsMember({"no", "ad", "gem"}))

@@ -180,7 +180,7 @@ bool AutoPlayer::StepNext() const {
 }
 
 void AutoPlayer::WalkMenus() {
-    if (!m_walker) m_walker.emplace(m_episode);
+    if (!m_walker) m_walker.emplace(m_episode, m_spends);
     m_lastProgress = Now();
     if (engine::GameObject* widget = m_walker->Next()) engine::Engine::Current().eventSystem().Click(*widget);
     if (m_walker->outcome() == MenuWalker::Outcome::Locked) {

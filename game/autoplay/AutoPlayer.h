@@ -42,6 +42,8 @@ public:
     // GameManager::StartRoomTrial); null (and the reason) when the table has no such room.
     static AutoPlayer* CreateForRoom(int roomID, std::string& problem);
 
+    // In the lobby before the run it spends first (see ShopSpender).
+    void SpendBetweenRuns() { m_spends = true; }
     Result result() const { return m_result; }
     // How it answers the revive offer (by default it declines).
     void AnswerReviveWith(PopupAnswers::Revive revive);
@@ -93,6 +95,7 @@ private:
     PopupAnswers m_answers;
     std::uint64_t m_stepsSeen = 0;  // physics steps at the last frame
     std::optional<MenuWalker> m_walker;  // while the run began in the menus
+    bool m_spends = false;
     double m_endedAt = 0;                // game time of the run's end
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
 };

@@ -4,6 +4,7 @@
 #include "game/core/Managers.h"
 #include "game/progress/GameManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/meta/UI_HeroInfoPopup.h"
 #include "game/ui/meta/UI_LobbyScene.h"
 #include "game/ui/meta/UI_TitleScene.h"
 
@@ -42,6 +43,13 @@ engine::GameObject* MenuWalker::Choose() {
     }
     const UI_LobbyScene* lobby = Shown<UI_LobbyScene>();
     if (!lobby || !lobby->gameObject().activeInHierarchy()) return nullptr;
+    // The tutorial's reward is taken first; taking it opens the hero tab.
+    const engine::GameObject* reward = lobby->GetObject(UI_LobbyScene::Objects::TutorialClearPopup);
+    if (reward && reward->activeInHierarchy()) return Widget(*lobby, UI_LobbyScene::Buttons::TutorialOKButton);
+    if (m_spender)
+        if (engine::GameObject* spend = m_spender->Next()) return spend;
+    if (const UI_HeroInfoPopup* hero = Managers::UI().PeekPopupUI<UI_HeroInfoPopup>())
+        if (engine::Button* back = hero->GetButton(UI_HeroInfoPopup::Buttons::BackButton)) return &back->gameObject();
     const int shown = Managers::Game().CurrentEpisode();
     if (shown > m_episode) return Widget(*lobby, UI_LobbyScene::Buttons::LeftEpisodeButton);
     if (shown < m_episode) return Widget(*lobby, UI_LobbyScene::Buttons::RightEpisodeButton);

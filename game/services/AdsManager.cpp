@@ -135,6 +135,8 @@ void AdsManager::DestroyRewardedAd() { rewardedAd.reset(); }
 
 bool AdsManager::CanShowAD() const { return interstitialAd && interstitialAd->CanShowAd(); }
 
+bool AdsManager::CanShowRewardAd() const { return rewardedAd && rewardedAd->CanShowAd(); }
+
 void AdsManager::RequestInterstitialAd() {
     DestroyInterstitialAd();
     if (!m_service) return;

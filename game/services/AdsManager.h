@@ -42,6 +42,8 @@ public:
     void ShowRewardAd(const engine::Component& owner, std::function<void()> onReward);
     void ShowInterstitialAd();
     bool CanShowAD() const;
+    // A rewarded advert is loaded and ready to show.
+    bool CanShowRewardAd() const;
     void RequestInterstitialAd();
     void RequestRewardAd();
     void OnGetMorePointsClicked() { RequestRewardAd(); }

@@ -23,6 +23,12 @@ engine::GameObject* UIManager::Instantiate(const std::string& path, engine::Tran
     return Managers::Resource().Instantiate(path, parent);
 }
 
+std::string UIManager::TemplatePath(std::string_view folder, std::string_view name, const std::type_info& kind) {
+    std::string path(folder);
+    path += name.empty() ? KindName(kind) : std::string(name);
+    return path;
+}
+
 std::string UIManager::KindName(const std::type_info& kind) {
     std::string name = TypeName(kind);
     if (const auto scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);

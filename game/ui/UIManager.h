@@ -87,11 +87,12 @@ private:
 
     template <class T>
     T* Open(std::string_view folder, std::string_view name, engine::Transform* parent) {
-        const std::string path = std::string(folder) + (name.empty() ? KindName(typeid(T)) : std::string(name));
-        engine::GameObject* object = Instantiate(path, parent ? parent : &Root().transform);
+        engine::GameObject* object = Instantiate(TemplatePath(folder, name, typeid(T)), parent ? parent : &Root().transform);
         return object ? &UtilsEx::GetOrAddComponent<T>(*object) : nullptr;
     }
     static engine::GameObject* Instantiate(const std::string& path, engine::Transform* parent);
+    // "<folder><name>" under the templates, the name being the kind's when empty.
+    static std::string TemplatePath(std::string_view folder, std::string_view name, const std::type_info& kind);
     // The class name without its namespaces: the name of the screen's template.
     static std::string KindName(const std::type_info& kind);
     void DropClosed();

@@ -11,6 +11,7 @@
 #include "game/core/SceneManagerEx.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SoundName.h"
+#include "game/core/TypeName.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -42,6 +43,18 @@ bool AnyDown(std::initializer_list<engine::Key> keys) {
 }
 
 CharacterController* Hero() { return Managers::Game().CharacterController.get(); }
+
+// The settings belong to the meta screens; the HUD opens them by their template's name.
+constexpr std::string_view kSettingPopup = "UI_SettingPopup";
+
+void OpenSettingPopup() { Managers::UI().ShowPopupUI<UI_Popup>(kSettingPopup); }
+
+bool TopPopupIsOneOf(std::initializer_list<std::string_view> kinds) {
+    const UI_Popup* top = Managers::UI().TopPopup();
+    if (!top) return false;
+    const std::string name = TypeName(typeid(*top));
+    return std::find(kinds.begin(), kinds.end(), std::string_view(name)) != kinds.end();
+}
 
 }  // namespace
 
@@ -168,9 +181,7 @@ void UI_GameScene::OnApplicationPause(bool paused) {
         return;
     }
     Log::Show("이탈", Log::ColorType::Blue);
-    // The settings popup opens here once it exists, unless a settings, healing or revive
-    // popup is already on top.
-    Log::Show("UI_GameScene : UI_SettingPopup", Log::ColorType::Green);
+    if (!TopPopupIsOneOf({kSettingPopup, "UI_HealingPopup", "UI_RevivePopup"})) OpenSettingPopup();
     Managers::Game().SaveGame();
 }
 
@@ -271,8 +282,7 @@ void UI_GameScene::OnClickArriveButton() {
 
 void UI_GameScene::OnClickSettingButton() {
     Managers::Sound().Play(EnumTypes::Sound::UI, SoundName::SOUND_BUTTON_CLICK_BASIC, 1, 1);
-    // The settings popup comes with the settings screen.
-    Log::Show("UI_GameScene : UI_SettingPopup", Log::ColorType::Green);
+    OpenSettingPopup();
 }
 
 void UI_GameScene::OnClickPauseButton() {

@@ -8,7 +8,7 @@
 void InternetCheck::ReadFields(const engine::TemplateFields& fields) { fields.Read("NoInternetImage", NoInternetImage); }
 
 void InternetCheck::CheckInternetConnection() {
-    if (!NetworkManager::InternetReachable() || !AdsManager::Instance()->CanShowAD()) return SetActivate(false);
+    if (!NetworkManager::InternetReachable() || !AdsManager::Instance()->CanShowRewardAd()) return SetActivate(false);
     SetActivate(!ConditionalStatement || ConditionalStatement());
 }
 

@@ -10,8 +10,8 @@ class GameObject;
 }
 
 // Whether the online features of a screen (the shop's gold advert) may be used, decided every
-// frame: not while the internet is out of reach, the advert service cannot show an advert, or the
-// screen's own condition says no. Meanwhile NoInternetImage shows.
+// frame: not while the internet is out of reach, no rewarded advert is ready, or the screen's
+// own condition says no. Meanwhile NoInternetImage shows.
 class InternetCheck final : public engine::Component {
 public:
     bool Activate = false;

@@ -6,7 +6,12 @@
 #include "game/ui/meta/EnergyUI.h"
 #include "game/ui/meta/InternetCheck.h"
 #include "game/ui/meta/TimeCheck.h"
+#include "game/ui/meta/UI_HeroInfoPopup.h"
 #include "game/ui/meta/UI_LobbyScene.h"
+#include "game/ui/meta/UI_PurchaseShop.h"
+#include "game/ui/meta/UI_PurchaseShopItem.h"
+#include "game/ui/meta/UI_SettingPopup.h"
+#include "game/ui/meta/UI_SkillSlotItem.h"
 #include "game/ui/meta/UI_TitleScene.h"
 
 void RegisterMetaTypes(engine::Engine& engine) {
@@ -18,6 +23,11 @@ void RegisterMetaTypes(engine::Engine& engine) {
     registry.Register<InternetCheck>("InternetCheck");
     registry.Register<PowerPointUI>("PowerPointUI");
     registry.Register<TimeCheck>("TimeCheck");
+    registry.Register<UI_HeroInfoPopup>("UI_HeroInfoPopup");
     registry.Register<UI_LobbyScene>("UI_LobbyScene");
+    registry.Register<UI_PurchaseShop>("UI_PurchaseShop");
+    registry.Register<UI_PurchaseShopItem>("UI_PurchaseShopItem");
+    registry.Register<UI_SettingPopup>("UI_SettingPopup");
+    registry.Register<UI_SkillSlotItem>("UI_SkillSlotItem");
     registry.Register<UI_TitleScene>("UI_TitleScene");
 }

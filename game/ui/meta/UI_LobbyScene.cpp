@@ -20,6 +20,9 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/meta/CurrencyUI.h"
 #include "game/ui/meta/EnergyUI.h"
+#include "game/ui/meta/UI_HeroInfoPopup.h"
+#include "game/ui/meta/UI_PurchaseShop.h"
+#include "game/ui/meta/UI_SettingPopup.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +38,7 @@ engine::Sprite SpriteAt(std::string_view path) { return engine::Engine::Current(
 
 void PlayOnUI(std::string_view clip) { Managers::Sound().Play(EnumTypes::Sound::UI, clip, 1, 1); }
 
-// Opens a tab's popup (a stand-in until each popup's screen exists).
+// Opens a tab's popup.
 template <class Popup>
 void OpenPopup() {
     Managers::UI().ShowPopupUI<Popup>();
@@ -44,20 +47,20 @@ void OpenPopup() {
 }  // namespace
 
 // A tab of the bottom bar: its button, the border that marks it, and the popup it opens over
-// the lobby. A popup's screen plugs in by naming its opener (`&OpenPopup<UI_HeroInfoPopup>`).
+// the lobby.
 struct UI_LobbyScene::Tab {
     Buttons button;
     Images border;
     std::string_view popup;  // the popup's kind
-    void (*open)();          // null while the popup's screen does not exist
+    void (*open)();
 };
 
 namespace {
 
 constexpr UI_LobbyScene::Tab kHeroTab{UI_LobbyScene::Buttons::HeroInfoButton, UI_LobbyScene::Images::HeroSelectBorder,
-                                      "UI_HeroInfoPopup", nullptr};
+                                      "UI_HeroInfoPopup", &OpenPopup<UI_HeroInfoPopup>};
 constexpr UI_LobbyScene::Tab kShopTab{UI_LobbyScene::Buttons::PurchaseShopButton,
-                                      UI_LobbyScene::Images::PurchaseIconSelectBorder, "UI_PurchaseShop", nullptr};
+                                      UI_LobbyScene::Images::PurchaseIconSelectBorder, "UI_PurchaseShop", &OpenPopup<UI_PurchaseShop>};
 constexpr std::string_view kSettingPopup = "UI_SettingPopup";
 constexpr std::string_view kConfirmationPopup = "UI_ConfirmationPopup";
 constexpr std::string_view kSkillInventoryPopup = "UI_SkillInventoryPopup";
@@ -310,11 +313,6 @@ void UI_LobbyScene::SelectBorder(Images border) {
 
 void UI_LobbyScene::OpenTab(const Tab& tab) {
     if (TopPopupIs(tab.popup)) return;
-    if (!tab.open) {
-        Log::Show("UI_LobbyScene : " + std::string(tab.popup) + " does not exist yet; the tab opens nothing",
-                  Log::ColorType::Yellow);
-        return;
-    }
     CloseTopPopup();
     Show(Objects::MiddlePanel, false);
     SelectBorder(tab.border);
@@ -335,7 +333,7 @@ void UI_LobbyScene::OnClickEpsodieButtonButton() {
 
 void UI_LobbyScene::OnClickSettingButton() {
     PlayButtonSound();
-    Log::Show("UI_LobbyScene : " + std::string(kSettingPopup) + " does not exist yet", Log::ColorType::Yellow);
+    Managers::UI().ShowPopupUI<UI_SettingPopup>();
 }
 
 void UI_LobbyScene::OnClickExitNoButton() { Show(Objects::ExitPopup, false); }

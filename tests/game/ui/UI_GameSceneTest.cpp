@@ -16,6 +16,7 @@
 #include "game/services/PlatformDialog.h"
 #include "game/skill/SkillController.h"
 #include "game/ui/UI_GameScene.h"
+#include "game/ui/meta/UI_SettingPopup.h"
 
 #include <fstream>
 #include <iterator>
@@ -183,13 +184,13 @@ TEST_F(UI_GameSceneTest, APopupAboveTheHudSwallowsThePressAndTakesTheBackKey) {
     engine().input().Press(engine::Key::Escape);
     RunFrame();
     EXPECT_EQ(popup->backPresses, 1);
-    EXPECT_FALSE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+    EXPECT_EQ(Managers::UI().FindPopup<UI_SettingPopup>(), nullptr);
 
     Managers::UI().ClosePopupUI();
     RunFrame();
     engine().input().Press(engine::Key::Escape);  // nothing above: the settings
     RunFrame();
-    EXPECT_TRUE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+    EXPECT_NE(Managers::UI().FindPopup<UI_SettingPopup>(), nullptr);
 }
 
 TEST_F(UI_GameSceneTest, APlatformDialogTakesTheKeysTheHudWouldHear) {
@@ -208,7 +209,7 @@ TEST_F(UI_GameSceneTest, APlatformDialogTakesTheKeysTheHudWouldHear) {
     engine().input().Press(engine::Key::Escape);  // the dialog's decline, not the settings
     RunFrame();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(log().Contains(Log::Format("UI_GameScene : UI_SettingPopup", Log::ColorType::Green)));
+    EXPECT_EQ(Managers::UI().FindPopup<UI_SettingPopup>(), nullptr);
 }
 
 TEST_F(UI_GameSceneTest, TheLabelsShowTheStageTheLevelAndTheHp) {

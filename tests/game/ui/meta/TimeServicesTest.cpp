@@ -24,7 +24,7 @@ protected:
     }
     void WaitForAdverts() {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!AdsManager::Instance()->CanShowAD() && std::chrono::steady_clock::now() < giveUp) {
+        while (!AdsManager::Instance()->CanShowRewardAd() && std::chrono::steady_clock::now() < giveUp) {
             RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -48,6 +48,19 @@ TEST_F(InternetCheckTest, OnlineFeaturesWaitForTheInternetAnAdvertAndTheScreensO
         EXPECT_EQ(check.Activate, c.active);
         EXPECT_EQ(noInternet->activeSelf(), !c.active);
     }
+}
+
+TEST_F(InternetCheckTest, TheGoldAdvertWaitsForTheRewardedAdvertNotTheInterstitial) {
+    InternetCheck& check = Open();
+    WaitForAdverts();
+    // A new rewarded advert is on its way; the interstitial stays ready.
+    AdsManager::Instance()->RequestRewardAd();
+    ASSERT_TRUE(AdsManager::Instance()->CanShowAD());
+    check.CheckInternetConnection();
+    EXPECT_FALSE(check.Activate);
+    WaitForAdverts();
+    check.CheckInternetConnection();
+    EXPECT_TRUE(check.Activate);
 }
 
 TEST_F(InternetCheckTest, OfflineNothingOnlineIsOffered) {
