@@ -179,11 +179,11 @@ TEST_F(UI_LobbySceneTest, TheBestStageShowsAtMostTheEpisodesStageCount) {
 
 namespace lobbytest {
 
-// Stand-ins for the popups the lobby's back key knows by their kind: each counts the presses it
-// answers itself.
+// Stand-ins for the popups the lobby's back key knows by their kind. The presses they answer
+// themselves are counted beyond their lives, since a press may close one.
+inline int answeredPresses = 0;
 struct CountingPopup : UI_Popup {
-    int backPresses = 0;
-    void OnBackKey() override { ++backPresses; }
+    void OnBackKey() override { ++answeredPresses; }
 };
 struct UI_SettingPopup final : CountingPopup {};
 struct UI_ConfirmationPopup final : CountingPopup {};
@@ -225,42 +225,44 @@ TEST_F(UI_LobbyBackKeyTest, EachPressHasTheEffectOfTheFirstRowThatHoldsAndOneCli
     using namespace lobbytest;
     OpenLobby();
     UIManager& ui = Managers::UI();
+    // `check` hears the clicks the press made and how many presses a popup answered itself.
     auto press = [&](auto check) {
         const int clicks = ClicksHeard();
+        const int answered = answeredPresses;
         PressBack();
-        check(ClicksHeard() - clicks);
+        check(ClicksHeard() - clicks, answeredPresses - answered);
     };
 
     // The energy panel goes first, even over a popup.
     auto* settings = Open<UI_SettingPopup>();
     lobby()->OpenEnergyPopup();
-    press([&](int clicks) {
+    press([&](int clicks, int) {
         EXPECT_FALSE(Shown(Lobby::Objects::EnergyBuyPopup));
         EXPECT_EQ(ui.TopPopup(), settings);
         EXPECT_EQ(clicks, 1);
     });
     // The settings close.
-    press([&](int clicks) {
+    press([&](int clicks, int answered) {
         EXPECT_EQ(ui.TopPopup(), nullptr);
-        EXPECT_EQ(settings->backPresses, 0);
+        EXPECT_EQ(answered, 0);
         EXPECT_EQ(clicks, 1);
     });
     // The skill inventory, and the shop with its buy panel open, answer the press themselves.
-    auto* inventory = Open<UI_SkillInventoryPopup>();
-    press([&](int clicks) {
-        EXPECT_EQ(inventory->backPresses, 1);
+    Open<UI_SkillInventoryPopup>();
+    press([&](int clicks, int answered) {
+        EXPECT_EQ(answered, 1);
         EXPECT_EQ(clicks, 0);
     });
     ui.CloseAllPopupUI();
     RunFrame();
     auto* shop = Open<UI_PurchaseShop>();
     shop->transform().Find("BuyPopup")->gameObject().SetActive(true);
-    press([&](int) { EXPECT_EQ(shop->backPresses, 1); });
+    press([&](int, int answered) { EXPECT_EQ(answered, 1); });
     // The shop or the hero info: back to the episode tab.
     shop->transform().Find("BuyPopup")->gameObject().SetActive(false);
     lobby()->GetObject(Lobby::Objects::MiddlePanel)->SetActive(false);
-    press([&](int clicks) {
-        EXPECT_EQ(shop->backPresses, 1);
+    press([&](int clicks, int answered) {
+        EXPECT_EQ(answered, 0);
         EXPECT_EQ(ui.TopPopup(), nullptr);
         EXPECT_TRUE(Shown(Lobby::Objects::MiddlePanel));
         EXPECT_TRUE(Shown(Lobby::Images::EpsodieSelectBorder));
@@ -270,23 +272,23 @@ TEST_F(UI_LobbyBackKeyTest, EachPressHasTheEffectOfTheFirstRowThatHoldsAndOneCli
     });
     RunFrame();
     Open<UI_HeroInfoPopup>();
-    press([&](int) { EXPECT_EQ(ui.TopPopup(), nullptr); });
+    press([&](int, int) { EXPECT_EQ(ui.TopPopup(), nullptr); });
     RunFrame();
     // A confirmation closes, the exit question shows only when nothing is open, and the next
     // press hides it again.
     Open<UI_ConfirmationPopup>();
-    press([&](int) {
+    press([&](int, int) {
         EXPECT_EQ(ui.TopPopup(), nullptr);
         EXPECT_FALSE(Shown(Lobby::Objects::ExitPopup));
     });
     RunFrame();
-    press([&](int) { EXPECT_TRUE(Shown(Lobby::Objects::ExitPopup)); });
-    press([&](int) { EXPECT_FALSE(Shown(Lobby::Objects::ExitPopup)); });
+    press([&](int, int) { EXPECT_TRUE(Shown(Lobby::Objects::ExitPopup)); });
+    press([&](int, int) { EXPECT_FALSE(Shown(Lobby::Objects::ExitPopup)); });
     // Any other popup: the press does nothing at all.
     auto* other = Open<SomeOtherPopup>();
-    press([&](int clicks) {
+    press([&](int clicks, int answered) {
         EXPECT_EQ(ui.TopPopup(), other);
-        EXPECT_EQ(other->backPresses, 0);
+        EXPECT_EQ(answered, 0);
         EXPECT_FALSE(Shown(Lobby::Objects::ExitPopup));
         EXPECT_EQ(clicks, 1);
     });
