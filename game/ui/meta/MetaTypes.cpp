@@ -11,6 +11,8 @@
 #include "game/ui/meta/UI_PurchaseShop.h"
 #include "game/ui/meta/UI_PurchaseShopItem.h"
 #include "game/ui/meta/UI_SettingPopup.h"
+#include "game/ui/meta/UI_SkillInventoryItem.h"
+#include "game/ui/meta/UI_SkillInventoryPopup.h"
 #include "game/ui/meta/UI_SkillSlotItem.h"
 #include "game/ui/meta/UI_TitleScene.h"
 
@@ -28,6 +30,8 @@ void RegisterMetaTypes(engine::Engine& engine) {
     registry.Register<UI_PurchaseShop>("UI_PurchaseShop");
     registry.Register<UI_PurchaseShopItem>("UI_PurchaseShopItem");
     registry.Register<UI_SettingPopup>("UI_SettingPopup");
+    registry.Register<UI_SkillInventoryItem>("UI_SkillInventoryItem");
+    registry.Register<UI_SkillInventoryPopup>("UI_SkillInventoryPopup");
     registry.Register<UI_SkillSlotItem>("UI_SkillSlotItem");
     registry.Register<UI_TitleScene>("UI_TitleScene");
 }

@@ -18,6 +18,7 @@
 #include "game/ui/meta/CurrencyUI.h"
 #include "game/ui/meta/UI_LobbyScene.h"
 #include "game/ui/meta/UI_SettingPopup.h"
+#include "game/ui/meta/UI_SkillInventoryPopup.h"
 
 #include <algorithm>
 #include <array>
@@ -193,9 +194,21 @@ void UI_HeroInfoPopup::HandleClickSlotButton(UI_SkillSlotItem& slot) {
     if (m_CurrentSlotItem) m_CurrentSlotItem->DeselectSlot();
     m_CurrentSlotItem = &slot;
     slot.SelectedSlot();
-    Log::Show("UI_HeroInfoPopup : UI_SkillInventoryPopup does not exist yet; slot " + std::to_string(slot.SlotNumber) +
-                  " is only selected",
-              Log::ColorType::Yellow);
+    if (m_SkillInventoryPopup) Managers::UI().ClosePopupUI(m_SkillInventoryPopup.get());
+    m_SkillInventoryPopup = Managers::UI().ShowPopupUI<UI_SkillInventoryPopup>();
+    if (!m_SkillInventoryPopup) return;
+    m_SkillInventoryPopup->SetSlotNumber(slot.SlotNumber);
+    m_SkillInventoryPopup->m_OnBuySkill.Add(*this, [this](int skillID) { HandlerBuySkill(skillID); });
+    m_SkillInventoryPopup->m_ClosePopup.Add(*this, [this] { HandleCloseSkillInventoryPopup(); });
+    Show(Objects::InformationPanel, false);
+    Show(Objects::BlackBG, true);
+}
+
+void UI_HeroInfoPopup::HandlerBuySkill(int skillID) { EquipSkill(skillID); }
+
+void UI_HeroInfoPopup::HandleCloseSkillInventoryPopup() {
+    Show(Objects::InformationPanel, true);
+    Show(Objects::BlackBG, false);
 }
 
 void UI_HeroInfoPopup::EquipSkill(int skillID) {

@@ -3,6 +3,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Weak.h"
 #include "game/ui/UI_Popup.h"
+#include "game/ui/meta/UI_SkillInventoryPopup.h"
 #include "game/ui/meta/UI_SkillSlotItem.h"
 
 #include <vector>
@@ -39,7 +40,10 @@ public:
 
     void OnClickBackButton();
     void OnClickUpgradeButton();
+    // Opens the skill inventory for the slot (closing the one an earlier tap opened, if on top).
     void HandleClickSlotButton(UI_SkillSlotItem& slot);
+    void HandlerBuySkill(int skillID);
+    void HandleCloseSkillInventoryPopup();
 
 private:
     void Show(Objects object, bool shown);
@@ -48,6 +52,7 @@ private:
 
     std::vector<engine::Weak<UI_SkillSlotItem>> m_SkillSlotItemList;
     engine::Weak<UI_SkillSlotItem> m_CurrentSlotItem;
+    engine::Weak<UI_SkillInventoryPopup> m_SkillInventoryPopup;
     engine::Weak<engine::GameObject> m_upgradeEffect;  // the last one shown
     engine::CoroutineId m_goldBlink = 0;
     engine::CoroutineId m_powerPointBlink = 0;
