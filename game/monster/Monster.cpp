@@ -237,6 +237,11 @@ bool Monster::AttackDelayElapsedOnTarget() {
     return detected && postAttackDelayAccumTime >= postAttackDelayTime;
 }
 
+void Monster::UpdateMoving() {
+    if (AttackDelayElapsedOnTarget()) ChangeState(MonsterState::AttackReady);
+    WalkStep();
+}
+
 void Monster::EnterHit() {
     FaceTarget();
     PlayAnimation(HIT, false);

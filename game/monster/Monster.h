@@ -129,6 +129,8 @@ protected:
     void WalkStep();
     // Counts the attack delay and says whether the hero, in the box, may be attacked now.
     bool AttackDelayElapsedOnTarget();
+    // Walks on, and winds up once the attack delay has run with the hero in the box.
+    void UpdateMoving();
     void EnterHit();
     void EnterDead();
 

@@ -28,11 +28,6 @@ const Mushroom::EventRow Mushroom::EVENTS[2]{
 
 void Mushroom::EnterMoving() { PlayAnimation(MOVE, true); }
 
-void Mushroom::UpdateMoving() {
-    if (AttackDelayElapsedOnTarget()) ChangeState(MonsterState::AttackReady);
-    WalkStep();
-}
-
 void Mushroom::EnterAttackReady() {
     PlayAnimation(ATTACK_READY, false);
     FaceAndAim();

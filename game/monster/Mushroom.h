@@ -17,7 +17,6 @@ private:
     static const EventRow EVENTS[2];
 
     void EnterMoving();
-    void UpdateMoving();
     void EnterAttackReady();
     void EnterAttack();
     void FireSpore();

@@ -28,11 +28,6 @@ const Slime::EventRow Slime::EVENTS[1]{
 
 void Slime::EnterMoving() { PlayAnimation(MOVE, true); }
 
-void Slime::UpdateMoving() {
-    if (AttackDelayElapsedOnTarget()) ChangeState(MonsterState::AttackReady);
-    WalkStep();
-}
-
 void Slime::EnterAttackReady() {
     PlayAnimation(ATTACK_READY, false);
     FaceTarget();

@@ -19,7 +19,6 @@ private:
     static const EventRow EVENTS[1];
 
     void EnterMoving();
-    void UpdateMoving();
     void EnterAttackReady();
     void UpdateAttackReady();
     void EnterAttack();

@@ -39,11 +39,6 @@ void Wolf::EnterMoving() {
     PlayAnimation(MOVE, true);
 }
 
-void Wolf::UpdateMoving() {
-    if (AttackDelayElapsedOnTarget()) ChangeState(MonsterState::AttackReady);
-    WalkStep();
-}
-
 void Wolf::EnterAttackReady() {
     isAttackReady = true;
     PlayAnimation(ATTACK_READY, true);

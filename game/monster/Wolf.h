@@ -26,7 +26,6 @@ private:
     static const EventRow EVENTS[2];
 
     void EnterMoving();
-    void UpdateMoving();
     void EnterAttackReady();
     void UpdateAttackReady();
     void EnterAttack();
