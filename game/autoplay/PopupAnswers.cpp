@@ -5,6 +5,8 @@
 #include "game/core/Managers.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
+#include "game/services/LocalAdsPanels.h"
+#include "game/services/PlatformDialog.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_GameResultPopup.h"
 #include "game/ui/UI_HealingPopup.h"
@@ -19,10 +21,30 @@ std::optional<PopupAnswers::Revive> PopupAnswers::ReviveNamed(std::string_view w
     return std::nullopt;
 }
 
+PopupAnswers::AdvertOnScreen PopupAnswers::Advert() {
+    const auto* advert = engine::Engine::Current().world().FindObjectOfType<AdvertPanel>();
+    if (!advert) return {};
+    const engine::Transform* close = advert->transform().Find("CloseButton");
+    return {true, advert->seconds <= 0 && close ? &close->gameObject() : nullptr};
+}
+
 bool PopupAnswers::ResultShown() const { return Managers::UI().FindPopup<UI_GameResultPopup>() != nullptr; }
 
 void PopupAnswers::Update() {
     Settle();
+    // Headless, the adverts answer at once; in a window the advert stands over the run until it
+    // is closed.
+    if (const AdvertOnScreen advert = Advert(); advert.shown) {
+        if (advert.close) engine::Engine::Current().eventSystem().Click(*advert.close);
+        return;
+    }
+    // A question of the platform's (the advert consent on a first start) is declined, as a
+    // careful person would.
+    if (const auto* dialog = engine::Engine::Current().world().FindObjectOfType<PlatformDialog>()) {
+        if (const engine::Button* decline = dialog->GetButton(PlatformDialog::Buttons::DeclineButton))
+            engine::Engine::Current().eventSystem().Click(decline->gameObject());
+        return;
+    }
     UI_Popup* top = Managers::UI().TopPopup();
     if (top != m_popup.get()) {
         m_popup = top;

@@ -8,6 +8,10 @@
 
 class UI_Popup;
 
+namespace engine {
+class GameObject;
+}
+
 // How the automatic player answers the popups of a run, as a person would: it looks at the
 // popup on top, takes a moment, and presses one of its buttons. By default it declines the
 // revive and buys the healing when it has the gold; the revive may instead be taken with an
@@ -21,12 +25,20 @@ public:
     // How long it waits for an advert, in real time (the adverts load on their own clock).
     static constexpr std::chrono::seconds kPatience{10};
 
+    // The local advert provider's panel, when one is on the screen: `close` is its close button
+    // once its countdown has run (a person waits for it, then closes the advert).
+    struct AdvertOnScreen {
+        bool shown = false;
+        engine::GameObject* close = nullptr;
+    };
+    static AdvertOnScreen Advert();
+
     // "no", "ad" or "gem"; nothing for any other word.
     static std::optional<Revive> ReviveNamed(std::string_view word);
 
     explicit PopupAnswers(Revive revive = Revive::No) : m_revive(revive) {}
 
-    // Once a frame: answers the popup on top, if there is one.
+    // Once a frame: closes an advert that has run, or answers the popup on top, if there is one.
     void Update();
     // The result popup is up: the run is over.
     bool ResultShown() const;

@@ -1,11 +1,10 @@
 #include "game/autoplay/ShopSpender.h"
 
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Managers.h"
 #include "game/data/Database.h"
 #include "game/progress/GameManager.h"
-#include "game/services/LocalAdsPanels.h"
+#include "game/autoplay/PopupAnswers.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/meta/UI_HeroInfoPopup.h"
 #include "game/ui/meta/UI_LobbyScene.h"
@@ -48,10 +47,7 @@ engine::GameObject* ShopSpender::Next() const {
     const auto* lobby = dynamic_cast<const UI_LobbyScene*>(ui.SceneUI());
     if (!lobby) return nullptr;
     // Short of energy, it watches an advert for more, and closes the advert once it has run.
-    if (const auto* advert = engine::Engine::Current().world().FindObjectOfType<AdvertPanel>()) {
-        const engine::Transform* close = advert->transform().Find("CloseButton");
-        return advert->seconds <= 0 && close ? &close->gameObject() : nullptr;
-    }
+    if (const PopupAnswers::AdvertOnScreen advert = PopupAnswers::Advert(); advert.shown) return advert.close;
     const engine::GameObject* energy = lobby->GetObject(UI_LobbyScene::Objects::EnergyBuyPopup);
     if (energy && energy->activeInHierarchy()) return Shown(*lobby, UI_LobbyScene::Buttons::BuyWithAdsButton);
     if (const UI_SkillInventoryPopup* skills = ui.PeekPopupUI<UI_SkillInventoryPopup>())
