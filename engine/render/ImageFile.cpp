@@ -4,9 +4,9 @@
 #include "engine/core/Logger.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SurfaceTexture.h"
+#include "engine/render/SvgLibrary.h"
 
 #include <SDL_image.h>
-#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <optional>
@@ -31,19 +31,19 @@ std::uint32_t Unpremultiply(std::uint32_t pixel) {
 
 // Draws an SVG document into width x height pixels, the document's own size being w x h.
 // Null (with cairo's or librsvg's reason) when it cannot be drawn.
-std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w, double h, int width, int height,
-                                                   std::string& problem) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cairo = cairo_create(surface);
+std::optional<std::vector<std::uint32_t>> PaintSvg(const SvgLibrary& svg, RsvgHandle* handle, double w, double h,
+                                                   int width, int height, std::string& problem) {
+    cairo_surface_t* surface = svg.image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = svg.create(surface);
     const RsvgRectangle viewport{0, 0, w, h};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
-    cairo_destroy(cairo);
+    const bool drawn = svg.handle_render_document(handle, cairo, &viewport, &error);
+    svg.destroy(cairo);
     std::optional<std::vector<std::uint32_t>> pixels;
     if (drawn) {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+        svg.surface_flush(surface);
+        const unsigned char* data = svg.image_surface_get_data(surface);
+        const int stride = svg.image_surface_get_stride(surface);
         pixels.emplace(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -51,9 +51,9 @@ std::optional<std::vector<std::uint32_t>> PaintSvg(RsvgHandle* handle, double w,
         }
     } else {
         problem = error ? error->message : "cannot draw it";
-        if (error) g_error_free(error);
+        if (error) svg.error_free(error);
     }
-    cairo_surface_destroy(surface);
+    svg.surface_destroy(surface);
     return pixels;
 }
 
@@ -75,24 +75,24 @@ std::string SizeProblem(double w, double h) {
 }
 
 // An SVG document read; null, with librsvg's reason, when it cannot be.
-std::shared_ptr<RsvgHandle> OpenSvg(const std::string& text, std::string& problem) {
+std::shared_ptr<RsvgHandle> OpenSvg(const SvgLibrary& svg, const std::string& text, std::string& problem) {
     GError* error = nullptr;
-    RsvgHandle* opened =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    RsvgHandle* opened = svg.handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!opened) {
         problem = error ? error->message : "unreadable";
-        if (error) g_error_free(error);
+        if (error) svg.error_free(error);
         return nullptr;
     }
-    return std::shared_ptr<RsvgHandle>(opened, g_object_unref);
+    return std::shared_ptr<RsvgHandle>(opened, svg.object_unref);
 }
 
 // The document's pixels at width x height, its own size being w x h; magenta, reported, when it
 // cannot be painted. Painted pixels are kept in the cache file, when there is one.
-std::vector<std::uint32_t> Painted(RsvgHandle* handle, double w, double h, int width, int height, const std::string& name,
-                                   const std::string& file, const std::filesystem::path& cacheFile, Logger& log) {
+std::vector<std::uint32_t> Painted(const SvgLibrary& svg, RsvgHandle* handle, double w, double h, int width, int height,
+                                   const std::string& name, const std::string& file,
+                                   const std::filesystem::path& cacheFile, Logger& log) {
     std::string failure;
-    if (auto pixels = PaintSvg(handle, w, h, width, height, failure)) {
+    if (auto pixels = PaintSvg(svg, handle, w, h, width, height, failure)) {
         if (!cacheFile.empty()) RasterCache::Write(cacheFile, width, height, *pixels);
         return std::move(*pixels);
     }
@@ -108,11 +108,12 @@ std::vector<std::uint32_t> Repainted(const std::string& name, const std::filesys
         if (entry->width == width && entry->height == height)
             if (auto pixels = RasterCache::Read(*entry)) return std::move(*pixels);
     std::string problem;
-    const auto text = ReadContentFile(file, problem);
-    const auto handle = text ? OpenSvg(*text, problem) : nullptr;
+    const SvgLibrary* svg = SvgLibrary::Open(problem);
+    const auto text = svg ? ReadContentFile(file, problem) : std::nullopt;
+    const auto handle = text ? OpenSvg(*svg, *text, problem) : nullptr;
     double w = 0, h = 0;
-    if (handle && rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h))
-        return Painted(handle.get(), w, h, width, height, name, file.string(), cacheFile, log);
+    if (handle && svg->handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h))
+        return Painted(*svg, handle.get(), w, h, width, height, name, file.string(), cacheFile, log);
     log.Error("image \"" + name + "\": " + file.string() + ": " + (problem.empty() ? "it has no size" : problem));
     return std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kMissingImageColor);
 }
@@ -127,10 +128,11 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
         return std::make_shared<const Texture>(name, entry->width, entry->height, [=, &log] {
             return Repainted(name, file, cacheFile, entry->width, entry->height, log);
         });
-    auto handle = OpenSvg(text, problem);
+    const SvgLibrary* svg = SvgLibrary::Open(problem);
+    auto handle = svg ? OpenSvg(*svg, text, problem) : nullptr;
     if (!handle) return nullptr;
     double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
+    if (!svg->handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
         problem = "the image has no size in pixels (give the <svg> element a width and a height)";
         return nullptr;
     }
@@ -138,13 +140,14 @@ std::shared_ptr<const Texture> ReadSvg(const std::string& name, const std::strin
     if (!problem.empty()) return nullptr;
     const int width = static_cast<int>(std::ceil(w));
     const int height = static_cast<int>(std::ceil(h));
+    if (cache) RasterCache::Write(cacheFile, width, height, {});  // its size, for the next start
     // The document is painted once from what was read; it goes then, and a later painting
     // starts from the cache or the file.
     auto document = std::make_shared<std::shared_ptr<RsvgHandle>>(std::move(handle));
     return std::make_shared<const Texture>(name, width, height, [=, &log] {
         if (!*document) return Repainted(name, file, cacheFile, width, height, log);
         const auto painted = std::exchange(*document, nullptr);
-        return Painted(painted.get(), w, h, width, height, name, file.string(), cacheFile, log);
+        return Painted(*svg, painted.get(), w, h, width, height, name, file.string(), cacheFile, log);
     });
 }
 

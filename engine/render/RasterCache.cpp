@@ -1,6 +1,6 @@
 #include "engine/render/RasterCache.h"
 
-#include <cairo.h>
+#include <cairo-version.h>
 #include <librsvg/rsvg.h>
 
 #include <array>
@@ -30,20 +30,16 @@ std::uint64_t Hash(std::string_view text, std::uint64_t hash = 0xcbf29ce48422232
     return hash;
 }
 
-// What else decides the pixels: the painting libraries' versions.
-const std::string& Painter() {
-    static const std::string painter = std::string(cairo_version_string()) + "/" + std::to_string(rsvg_major_version) +
-                                       "." + std::to_string(rsvg_minor_version) + "." +
-                                       std::to_string(rsvg_micro_version);
-    return painter;
-}
+// What else decides the pixels: the versions of the painting libraries the program was built
+// with (asking the libraries themselves would load them, which a start from the cache spares).
+constexpr std::string_view kPainter = CAIRO_VERSION_STRING "/" LIBRSVG_VERSION;
 
 }  // namespace
 
 std::filesystem::path RasterCache::FileFor(std::string_view svgText) const {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.pixels",
-                  static_cast<unsigned long long>(Hash(svgText, Hash(Painter()))));
+                  static_cast<unsigned long long>(Hash(svgText, Hash(kPainter))));
     return m_folder / name;
 }
 
@@ -56,13 +52,16 @@ std::optional<RasterCache::Entry> RasterCache::Find(const std::filesystem::path&
         return std::nullopt;
     std::error_code error;
     const auto size = std::filesystem::file_size(entry.file, error);
-    if (error || size != sizeof header + std::uint64_t{header.width} * header.height * 4) return std::nullopt;
+    const std::uint64_t whole = sizeof header + std::uint64_t{header.width} * header.height * 4;
+    if (error || (size != sizeof header && size != whole)) return std::nullopt;
     entry.width = static_cast<int>(header.width);
     entry.height = static_cast<int>(header.height);
+    entry.painted = size == whole;
     return entry;
 }
 
 std::optional<std::vector<std::uint32_t>> RasterCache::Read(const Entry& entry) {
+    if (!entry.painted) return std::nullopt;
     std::ifstream in(entry.file, std::ios::binary);
     Header header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||

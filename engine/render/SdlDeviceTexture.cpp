@@ -83,7 +83,10 @@ SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const 
         copy.coverage = Coverage(static_cast<const std::uint32_t*>(to->pixels), look.width, look.height, to->pitch / 4);
         // The frame's format keeps the colours where the pixels' layout is the same.
         const Uint32 format = copy.coverage.solid() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
-        copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+        // Made as the whole one is, which the device may read as well as draw.
+        int access = SDL_TEXTUREACCESS_STATIC;
+        SDL_QueryTexture(m_whole.texture, nullptr, &access, nullptr, nullptr);
+        copy.texture = SDL_CreateTexture(renderer, format, access, look.width, look.height);
         if (copy.texture) SDL_UpdateTexture(copy.texture, nullptr, to->pixels, to->pitch);
     }
     SDL_FreeSurface(from);

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderDevice.h"
 
+#include "engine/render/PixelRows.h"
 #include "engine/render/ScreenRectangle.h"
 #include "engine/render/SdlDeviceTexture.h"
 #include "engine/render/Texture.h"
@@ -21,6 +22,13 @@ constexpr float kBarDimming = 0.45f;  // how dark the bars beside the view are m
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
+// The layouts PixelRows reads and writes: ours, and ours without the alpha.
+bool OurLayout(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
+
+std::uint32_t* PixelOf(void* pixels, int pitch, int x, int y) {
+    return static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4) + x;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool keepLastFrame,
@@ -32,7 +40,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         return nullptr;
     }
     auto device = std::unique_ptr<SdlRenderDevice>(
-        new SdlRenderDevice(renderer, nullptr, true, SDL_GetWindowPixelFormat(window)));
+        new SdlRenderDevice(renderer, nullptr, window, SDL_GetWindowPixelFormat(window)));
     if (keepLastFrame) device->m_frame = NewFrame(device->width(), device->height());
     return device;
 }
@@ -45,11 +53,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int heigh
         SDL_FreeSurface(frame);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, frame, false, frame->format->format));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, frame, nullptr, frame->format->format));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed, Uint32 frameFormat)
-    : m_renderer(renderer), m_frame(frame), m_windowed(windowed) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Window* window, Uint32 frameFormat)
+    : m_renderer(renderer), m_frame(frame), m_window(window) {
     SDL_RendererInfo info;
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // SDL's renderer copies an opaque image into a frame of its own format without converting
@@ -79,6 +87,7 @@ SdlDeviceTexture* SdlRenderDevice::DeviceCopy(const Texture& texture) {
     if (auto* copy = static_cast<SdlDeviceTexture*>(texture.deviceTexture(this))) return copy;
     const Uint32 format = texture.opaque() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
     // The software renderer's scaled copies are made from this one, which it must let them read.
+    // (So must the game, which lays the one-to-one copies itself.)
     const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* made = SDL_CreateTexture(m_renderer, format, access, texture.width(), texture.height());
     if (made) {
@@ -99,15 +108,12 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
                         static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
     const bool bars = clip.x > 0 || clip.y > 0 || clip.w < width() || clip.h < height();
     const Color& bg = view.background;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // the last frame's shapes may have left it blending
-    // The background fills the bars too, when the view does not fill the picture (each fill of
-    // the whole picture costs as much as a large image).
-    if (bars)
-        SDL_RenderClear(m_renderer);
-    else
-        SDL_RenderFillRect(m_renderer, &clip);
+    const SDL_Color background{Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+    SDL_Surface* picture = m_software ? Picture() : nullptr;
+    m_picture = picture && OurLayout(picture->format->format) ? picture : nullptr;
+    SetClip(nullptr);
+    // The background fills the bars too, when the view does not fill the picture.
+    if (bars) Fill({0, 0, width(), height()}, background);
 
     const auto& items = sortedItems.items();
     const auto& vertices = sortedItems.vertices();
@@ -133,18 +139,29 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
     if (bars && view.hasCamera) {
         // The backdrop goes on into the bars, dimmed there; everything else keeps to the view.
         for (; k < items.size() && IsBackdrop(items[k].key); ++k) DrawTriangles(items[k], m_opaque[k], indices);
-        Flush();
-        DimAround(clip);
     }
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    Run();
+    if (bars && view.hasCamera) DimAround(clip);
+    SetClip(&clip);
+    if (!bars) Fill(clip, background);
     for (; k < items.size(); ++k)
         if (items[k].key.space == DrawSpace::Screen || view.hasCamera) DrawTriangles(items[k], m_opaque[k], indices);
-    Flush();
-    if (m_windowed) {
+    Run();
+    if (m_window) {
         ReadBack();
         SDL_RenderPresent(m_renderer);
     }
     m_drawn = true;
+}
+
+void SdlRenderDevice::SetClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(m_renderer, clip);
+    m_clip = clip ? *clip : SDL_Rect{0, 0, width(), height()};
+}
+
+SDL_Surface* SdlRenderDevice::Picture() const {
+    // SDL's software renderer draws a window into the window's own surface.
+    return m_window ? SDL_GetWindowSurface(m_window) : m_frame;
 }
 
 void SdlRenderDevice::DimAround(const SDL_Rect& view) {
@@ -197,6 +214,7 @@ void SdlRenderDevice::DrawCopied(const SdlDeviceTexture::Image& image, bool opaq
                                  const ScreenRectangle::Copied& copied) {
     const SDL_Rect& part = copied.part;
     const bool within = part.x >= 0 && part.y >= 0 && part.x + part.w <= copied.width && part.y + part.h <= copied.height;
+    if (within && LayCopied(image, opaque, copied)) return;
     if (opaque || !within) return Draw(image.texture, opaque, copied.Corners(part), ScreenRectangle::kTriangles);
     // The pieces do not overlap, so their order does not matter: the solid ones first, in one
     // run, then the others. A colour that lets the image through shows no piece as solid.
@@ -211,6 +229,132 @@ void SdlRenderDevice::DrawCopied(const SdlDeviceTexture::Image& image, bool opaq
     });
 }
 
+bool SdlRenderDevice::LayCopied(const SdlDeviceTexture::Image& image, bool opaque, const ScreenRectangle::Copied& copied) {
+    const SDL_Color& color = copied.color;
+    Uint32 format = 0;
+    if (!m_picture || color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255 ||
+        SDL_QueryTexture(image.texture, &format, nullptr, nullptr, nullptr) != 0 || !OurLayout(format))
+        return false;
+    // The part of the copy that shows within the clip.
+    const SDL_Point at{static_cast<int>(copied.at.x), static_cast<int>(copied.at.y)};
+    const SDL_Rect placed{at.x, at.y, copied.part.w, copied.part.h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&placed, &m_clip, &shown)) return true;
+    const SDL_Point offset{at.x - copied.part.x, at.y - copied.part.y};  // from the copy's pixels to the picture's
+    const SDL_Rect part{shown.x - offset.x, shown.y - offset.y, shown.w, shown.h};
+    Flush();
+    Command& lay = m_commands.emplace_back(Command{Command::Kind::Lay, image.texture});
+    lay.offset = offset;
+    lay.first = static_cast<int>(m_pieces.size());
+    // A piece just below one alike (as wide, and as solid) joins it: tall solid pieces cover
+    // whole cells of what lies behind.
+    const auto piece = [&](const SDL_Rect& area, Coverage::Kind kind) {
+        const Piece next{{area.x + offset.x, area.y + offset.y, area.w, area.h}, kind == Coverage::Kind::Solid};
+        const auto above = std::find_if(m_pieces.begin() + lay.first, m_pieces.end(), [&](const Piece& p) {
+            return p.solid == next.solid && p.area.x == next.area.x && p.area.w == next.area.w &&
+                   p.area.y + p.area.h == next.area.y;
+        });
+        if (above != m_pieces.end())
+            above->area.h += next.area.h;
+        else
+            m_pieces.push_back(next);
+    };
+    if (opaque)
+        piece(part, Coverage::Kind::Solid);
+    else
+        image.coverage.Split(part, piece);
+    lay.count = static_cast<int>(m_pieces.size()) - lay.first;
+    return true;
+}
+
+void SdlRenderDevice::Fill(const SDL_Rect& area, const SDL_Color& color) {
+    Flush();
+    Command& fill = m_commands.emplace_back(Command{Command::Kind::Fill});
+    fill.color = color;
+    fill.first = static_cast<int>(m_pieces.size());
+    fill.count = 1;
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&area, &m_clip, &within)) within = {};
+    m_pieces.push_back({within, true});
+}
+
+void SdlRenderDevice::Run() {
+    Flush();
+    if (m_picture) Hide();
+    for (const Command& command : m_commands) {
+        switch (command.kind) {
+            case Command::Kind::Triangles: RunTriangles(command); break;
+            case Command::Kind::Lay: RunLay(command); break;
+            case Command::Kind::Fill: RunFill(command); break;
+        }
+    }
+    m_commands.clear();
+    m_pieces.clear();
+    m_shown.clear();
+    m_runVertices.clear();
+    m_runIndices.clear();
+}
+
+void SdlRenderDevice::Hide() {
+    // From the front to the back: each piece shows where nothing solid laid after it covers it.
+    m_covered.Reset(m_picture->w, m_picture->h);
+    for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
+        if (command->kind == Command::Kind::Triangles) continue;
+        command->firstShown = static_cast<int>(m_shown.size());
+        for (int k = command->first; k < command->first + command->count; ++k)
+            if (m_pieces[k].area.w > 0 && m_pieces[k].area.h > 0)
+                m_covered.Uncovered(m_pieces[k].area, [&](const SDL_Rect& part) { m_shown.push_back({part, m_pieces[k].solid}); });
+        for (int k = command->first; k < command->first + command->count; ++k)
+            if (m_pieces[k].solid) m_covered.Cover(m_pieces[k].area);
+        command->shownCount = static_cast<int>(m_shown.size()) - command->firstShown;
+    }
+}
+
+void SdlRenderDevice::RunTriangles(const Command& command) {
+    const SDL_BlendMode blend = command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (command.texture)
+        SDL_SetTextureBlendMode(command.texture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_RenderGeometry(m_renderer, command.texture, m_runVertices.data() + command.firstVertex, command.vertexCount,
+                       m_runIndices.data() + command.first, command.count);
+}
+
+void SdlRenderDevice::RunLay(const Command& command) {
+    SDL_RenderFlush(m_renderer);  // what SDL was asked to draw before goes first
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(command.texture, nullptr, &pixels, &pitch) != 0) return;
+    for (int k = command.firstShown; k < command.firstShown + command.shownCount; ++k) {
+        const SDL_Rect& part = m_shown[k].area;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const std::uint32_t* from = PixelOf(pixels, pitch, part.x - command.offset.x, y - command.offset.y);
+            std::uint32_t* to = PixelOf(m_picture->pixels, m_picture->pitch, part.x, y);
+            m_shown[k].solid ? CopyRow(from, to, part.w) : BlendRow(from, to, part.w);
+        }
+    }
+    SDL_UnlockTexture(command.texture);
+}
+
+void SdlRenderDevice::RunFill(const Command& command) {
+    const SDL_Color& c = command.color;
+    if (!m_picture) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, &m_pieces[command.first].area);
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    const std::uint32_t pixel = SDL_MapRGBA(m_picture->format, c.r, c.g, c.b, c.a);
+    for (int k = command.firstShown; k < command.firstShown + command.shownCount; ++k) {
+        const SDL_Rect& part = m_shown[k].area;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            std::uint32_t* row = PixelOf(m_picture->pixels, m_picture->pitch, part.x, y);
+            std::fill(row, row + part.w, pixel);
+        }
+    }
+}
+
 void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners,
                            std::span<const int> triangles) {
     if (!m_batchIndices.empty() && (texture != m_batchTexture || opaque != m_batchOpaque)) Flush();
@@ -223,13 +367,14 @@ void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SD
 
 void SdlRenderDevice::Flush() {
     if (m_batchIndices.empty()) return;
-    const SDL_BlendMode blend = m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (m_batchTexture)
-        SDL_SetTextureBlendMode(m_batchTexture, blend);
-    else
-        SDL_SetRenderDrawBlendMode(m_renderer, blend);
-    SDL_RenderGeometry(m_renderer, m_batchTexture, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()),
-                       m_batchIndices.data(), static_cast<int>(m_batchIndices.size()));
+    Command& run = m_commands.emplace_back(Command{Command::Kind::Triangles, m_batchTexture});
+    run.opaque = m_batchOpaque;
+    run.firstVertex = static_cast<int>(m_runVertices.size());
+    run.vertexCount = static_cast<int>(m_batchVertices.size());
+    run.first = static_cast<int>(m_runIndices.size());
+    run.count = static_cast<int>(m_batchIndices.size());
+    m_runVertices.insert(m_runVertices.end(), m_batchVertices.begin(), m_batchVertices.end());
+    m_runIndices.insert(m_runIndices.end(), m_batchIndices.begin(), m_batchIndices.end());
     m_batchVertices.clear();
     m_batchIndices.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CoveredCells.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ScreenRectangle.h"
 #include "engine/render/SdlDeviceTexture.h"
@@ -42,7 +43,7 @@ public:
     bool SaveLastFrame(const std::filesystem::path& file, std::string& problem) const;
 
 private:
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, bool windowed, Uint32 frameFormat);
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Window* window, Uint32 frameFormat);
     SdlDeviceTexture* DeviceCopy(const Texture& texture);
     void DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices);
     // Darkens the picture outside the view: the bars the backdrop fills.
@@ -53,15 +54,29 @@ private:
     // A copy laid one to one, drawn piece by piece: its solid pieces without blending, its clear
     // ones left out.
     void DrawCopied(const SdlDeviceTexture::Image& image, bool opaque, const ScreenRectangle::Copied& copied);
-    // Adds triangles (indices into `corners`) to the run of them drawn alike, drawing the run
+    // The same laid into the software renderer's picture by the game itself; false (nothing
+    // drawn) when SDL must draw it: tinted, or in a layout of pixels other than ours.
+    bool LayCopied(const SdlDeviceTexture::Image& image, bool opaque, const ScreenRectangle::Copied& copied);
+    // The picture SDL's software renderer draws into: the window's surface, or the frame.
+    SDL_Surface* Picture() const;
+    void SetClip(const SDL_Rect* clip);
+    // Fills `area` (within the clip) with an opaque colour.
+    void Fill(const SDL_Rect& area, const SDL_Color& color);
+    // Adds triangles (indices into `corners`) to the run of them drawn alike, closing the run
     // first when these are drawn otherwise.
     void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners, std::span<const int> triangles);
+    // Closes the run of triangles drawn alike.
     void Flush();
+    // Draws what has been asked for since the last run, in order: what the game lays itself only
+    // where nothing solid laid later covers it.
+    void Run();
+    void Hide();
     void ReadBack();
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_frame;  // offscreen: the picture itself; windowed: the copy read back (or null)
-    bool m_windowed;
+    SDL_Window* m_window;  // null offscreen
+    SDL_Rect m_clip{};     // what the picture's drawing keeps to
     bool m_software;  // SDL's own renderer, for which images are copied at the scale they are drawn
     Uint32 m_opaqueFormat;  // of the images that let nothing through
     bool m_drawn = false;
@@ -69,7 +84,36 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<SDL_Vertex> m_vertices;  // the frame's vertices in window pixels
     std::vector<char> m_opaque;          // per item: drawn without blending
-    // One run of triangles drawn alike: with one texture, blended or not.
+    // The picture the game lays copies and fills into itself (SDL's software renderer's, in our
+    // layout of pixels); null when SDL draws everything.
+    SDL_Surface* m_picture = nullptr;
+    // A rectangle of the picture: laid without blending, or blended.
+    struct Piece {
+        SDL_Rect area;
+        bool solid;
+    };
+    // One thing to draw, in order: a run of triangles for SDL, or a copy or fill the game lays.
+    struct Command {
+        enum class Kind : std::uint8_t { Triangles, Lay, Fill };
+        Kind kind;
+        SDL_Texture* texture = nullptr;  // triangles (or null), lay
+        bool opaque = false;             // triangles
+        int firstVertex = 0, vertexCount = 0;
+        int first = 0, count = 0;            // triangles: m_runIndices; lay and fill: m_pieces
+        int firstShown = 0, shownCount = 0;  // lay and fill: m_shown
+        SDL_Point offset{};                  // lay: from the copy's pixels to the picture's
+        SDL_Color color{};                   // fill
+    };
+    void RunTriangles(const Command& command);
+    void RunLay(const Command& command);
+    void RunFill(const Command& command);
+    std::vector<Command> m_commands;
+    std::vector<SDL_Vertex> m_runVertices;
+    std::vector<int> m_runIndices;
+    std::vector<Piece> m_pieces;
+    std::vector<Piece> m_shown;  // the parts of the pieces that show
+    CoveredCells m_covered;
+    // The run of triangles drawn alike being gathered: with one texture, blended or not.
     std::vector<SDL_Vertex> m_batchVertices;
     std::vector<int> m_batchIndices;
     SDL_Texture* m_batchTexture = nullptr;

@@ -1,6 +1,6 @@
 #include "engine/platform/services/Curl.h"
 
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 #include <optional>
 
@@ -15,37 +15,18 @@ struct Opened {
 
 Opened OpenLibrary() {
     Opened opened;
-    // The library of this system's libcurl 4 by its fixed name: nothing from outside chooses it.
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        opened.problem = std::string("libcurl cannot be loaded: ") + (why ? why : "unknown reason");
-        return opened;
-    }
+    SharedLibrary library("libcurl.so.4", opened.problem);
     Curl curl{};
-    bool found = true;
-    const auto bind = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        if (!function) {
-            found = false;
-            opened.problem = std::string("libcurl has no ") + name;
-        }
-    };
-    bind(curl.global_init, "curl_global_init");
-    bind(curl.easy_init, "curl_easy_init");
-    bind(curl.easy_setopt, "curl_easy_setopt");
-    bind(curl.easy_getinfo, "curl_easy_getinfo");
-    bind(curl.easy_strerror, "curl_easy_strerror");
-    bind(curl.easy_cleanup, "curl_easy_cleanup");
-    bind(curl.multi_init, "curl_multi_init");
-    bind(curl.multi_add_handle, "curl_multi_add_handle");
-    bind(curl.multi_perform, "curl_multi_perform");
-    bind(curl.multi_poll, "curl_multi_poll");
-    bind(curl.multi_info_read, "curl_multi_info_read");
-    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
-    bind(curl.multi_wakeup, "curl_multi_wakeup");
-    bind(curl.multi_cleanup, "curl_multi_cleanup");
-    if (!found) return opened;  // the library stays loaded: unloading it is not worth the risk
+    const bool found =
+        library.Bind(curl.global_init, "curl_global_init") && library.Bind(curl.easy_init, "curl_easy_init") &&
+        library.Bind(curl.easy_setopt, "curl_easy_setopt") && library.Bind(curl.easy_getinfo, "curl_easy_getinfo") &&
+        library.Bind(curl.easy_strerror, "curl_easy_strerror") && library.Bind(curl.easy_cleanup, "curl_easy_cleanup") &&
+        library.Bind(curl.multi_init, "curl_multi_init") && library.Bind(curl.multi_add_handle, "curl_multi_add_handle") &&
+        library.Bind(curl.multi_perform, "curl_multi_perform") && library.Bind(curl.multi_poll, "curl_multi_poll") &&
+        library.Bind(curl.multi_info_read, "curl_multi_info_read") &&
+        library.Bind(curl.multi_remove_handle, "curl_multi_remove_handle") &&
+        library.Bind(curl.multi_wakeup, "curl_multi_wakeup") && library.Bind(curl.multi_cleanup, "curl_multi_cleanup");
+    if (!found) return opened;
     if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         opened.problem = "libcurl cannot be initialised";
         return opened;

@@ -24,9 +24,16 @@ TEST(RasterCacheTest, KeepsPaintedPixelsAndPaintsAgainWhenTheEntryIsDamaged) {
     std::string problem;
     const auto load = [&] { return engine::ReadImageFile(svg, "dot", log, problem, &cache); };
 
-    const auto painted = load()->pixels();
     const auto entry = cache.FileFor(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
         <circle cx="10" cy="5" r="4" fill="#3080f0"/></svg>)");
+    // Read and not painted: the size is kept, the pixels are not yet.
+    ASSERT_TRUE(load());
+    const auto sized = engine::RasterCache::Find(entry);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->width, 20);
+    EXPECT_FALSE(sized->painted);
+
+    const auto painted = load()->pixels();
     ASSERT_TRUE(engine::RasterCache::Find(entry)) << "the painted image is kept";
     const auto kept = load();
     EXPECT_EQ(kept->width(), 20);

@@ -10,6 +10,7 @@
 #include "engine/render/TileLayerRenderer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -117,14 +118,45 @@ TEST_F(SdlRenderDeviceTest, ImagesDrawnPieceByPieceLookAsIfBlendedWhole) {
                                                              96 * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(source, nullptr, expected, nullptr);
+    // The game blends the pieces itself: a channel may round the other way.
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
+        return true;
+    };
     int differing = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 96; ++x)
-            differing += PixelAt(102 + x, 168 + y) != static_cast<const std::uint32_t*>(expected->pixels)[y * 96 + x];
+            differing += !near(PixelAt(102 + x, 168 + y), static_cast<const std::uint32_t*>(expected->pixels)[y * 96 + x]);
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(PixelAt(110, 200), 0xFF0000FFu);  // the clear part shows the background
     SDL_FreeSurface(source);
     SDL_FreeSurface(expected);
+}
+
+TEST_F(SdlRenderDeviceTest, WhatASolidImageHidesIsLeftOutAndWhatShowsThroughIsNot) {
+    // A yellow image behind a red one with a clear window and a half-through blue strip.
+    WriteContent("Sprites/back.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+        <rect width="128" height="128" fill="#ffff00"/></svg>)");
+    WriteContent("Sprites/window.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
+        <rect width="32" height="96" fill="#ff0000"/><rect x="64" width="32" height="96" fill="#ff0000"/>
+        <rect x="32" width="32" height="32" fill="#ff0000"/><rect x="32" y="64" width="32" height="32" fill="#ff0000"/>
+        <rect x="80" width="16" height="96" fill="#0000ff" fill-opacity="0.5"/></svg>)");
+    engine(300, 400);
+    CreateCamera({0.03f, 0.05f, -10}, 2, {0, 0, 1, 1});  // at their own size, off the cells' grid
+    auto& back = Create("back").AddComponent<engine::SpriteRenderer>();
+    back.sprite = engine().sprites().Load("Sprites/back");
+    auto& front = Create("front").AddComponent<engine::SpriteRenderer>();
+    front.sprite = engine().sprites().Load("Sprites/window");
+    front.sortingOrder = 1;
+    RunFrames(2);
+    EXPECT_EQ(PixelAt(150, 200), 0xFFFFFF00u);  // through the window
+    EXPECT_EQ(PixelAt(120, 200), 0xFFFF0000u);  // the red
+    EXPECT_EQ(PixelAt(95, 200), 0xFFFFFF00u);   // the back beside the front
+    // The strip blended over the red, within a step of rounding.
+    const std::uint32_t strip = PixelAt(190, 200);
+    EXPECT_NEAR(static_cast<int>(strip >> 16 & 0xFF), 127, 2);
+    EXPECT_NEAR(static_cast<int>(strip & 0xFF), 128, 2);
 }
 
 SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }
