@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include "engine/Engine.h"
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -376,7 +376,7 @@ int RunProgram(const ProgramOptions& asked) {
     engineOptions.servicesAnswerAtOnce = headless;
     if (!headless) {
         std::string problem;
-        engineOptions.audio = engine::MixerAudioDevice::Open(problem);
+        engineOptions.audio = engine::SdlAudioDevice::Open(problem);
         if (!engineOptions.audio) std::fprintf(stderr, "gatebound: no sound (%s)\n", problem.c_str());
     }
     engine::SdlRenderDevice* screen = nullptr;

@@ -11,11 +11,16 @@ namespace {
 constexpr std::uint64_t kSteadyFrames = 10;
 // How long a copy is kept once nothing draws that way any more.
 constexpr std::uint64_t kUnusedFrames = 120;
-// The most copies one texture keeps; making another drops the one used longest ago.
-constexpr std::size_t kMostCopies = 4;
+// The most copies one texture keeps; making another drops the one used longest ago. A sliced
+// image stretched both ways is drawn at up to nine scales (three widths by three heights) every
+// frame: fewer copies than that would be made and dropped again and again.
+constexpr std::size_t kMostCopies = 9;
 // No copy has more pixels than this (16 MB): a sliver of an image stretched over the screen
 // would ask for a huge one; such parts are drawn scaled.
 constexpr int kLargestCopy = 4 << 20;
+// Nor more than this many times the image's own pixels: a small image stretched over much of
+// the screen (the fader's eight pixels square) is drawn scaled, its copy would take megabytes.
+constexpr int kMostEnlarged = 4;
 
 }  // namespace
 
@@ -36,7 +41,8 @@ const SdlDeviceTexture::Image* SdlDeviceTexture::As(const Look& look, std::uint6
                                                     SDL_Renderer* renderer) {
     if (!m_whole.texture) return nullptr;
     if (look == Look{source.width(), source.height()}) return &m_whole;
-    if (look.width < 1 || look.height < 1 || look.width > kLargestCopy / look.height) return nullptr;
+    const int largest = std::min(kLargestCopy, kMostEnlarged * source.width() * source.height());
+    if (look.width < 1 || look.height < 1 || look.width > largest / look.height) return nullptr;
     const auto made = [](const Copy& copy) { return copy.image.texture != nullptr; };
     std::erase_if(m_copies, [&](const Copy& copy) {
         const bool gone = copy.lastAsked + (made(copy) ? kUnusedFrames : 1) < frame;
