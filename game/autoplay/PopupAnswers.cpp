@@ -32,19 +32,11 @@ bool PopupAnswers::ResultShown() const { return Managers::UI().FindPopup<UI_Game
 
 void PopupAnswers::Update() {
     Settle();
-    // Headless, the adverts answer at once; in a window the advert stands over the run until it
-    // is closed.
-    if (const AdvertOnScreen advert = Advert(); advert.shown) {
-        if (advert.close) engine::Engine::Current().eventSystem().Click(*advert.close);
-        return;
+    if (m_framesToLook-- == 0) {
+        m_framesToLook = kLookFrames - 1;
+        m_platformShown = AnswerPlatform();
     }
-    // A question of the platform's (the advert consent on a first start) is declined, as a
-    // careful person would.
-    if (const auto* dialog = engine::Engine::Current().world().FindObjectOfType<PlatformDialog>()) {
-        if (const engine::Button* decline = dialog->GetButton(PlatformDialog::Buttons::DeclineButton))
-            engine::Engine::Current().eventSystem().Click(decline->gameObject());
-        return;
-    }
+    if (m_platformShown) return;
     UI_Popup* top = Managers::UI().TopPopup();
     if (top != m_popup.get()) {
         m_popup = top;
@@ -57,6 +49,23 @@ void PopupAnswers::Update() {
         AnswerRevive();
     else if (dynamic_cast<const UI_HealingPopup*>(top))
         AnswerHealing();
+}
+
+bool PopupAnswers::AnswerPlatform() {
+    // Headless, the adverts answer at once; in a window the advert stands over the run until it
+    // is closed.
+    if (const AdvertOnScreen advert = Advert(); advert.shown) {
+        if (advert.close) engine::Engine::Current().eventSystem().Click(*advert.close);
+        return true;
+    }
+    // A question of the platform's (the advert consent on a first start) is declined, as a
+    // careful person would.
+    if (const auto* dialog = engine::Engine::Current().world().FindObjectOfType<PlatformDialog>()) {
+        if (const engine::Button* decline = dialog->GetButton(PlatformDialog::Buttons::DeclineButton))
+            engine::Engine::Current().eventSystem().Click(decline->gameObject());
+        return true;
+    }
+    return false;
 }
 
 void PopupAnswers::AnswerRevive() {

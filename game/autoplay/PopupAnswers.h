@@ -22,6 +22,9 @@ public:
     enum class Revive { No, Ad, Gem };
     static constexpr int kThinkFrames = 30;     // a person's half second before pressing
     static constexpr int kRetryFrames = 60;     // between two presses for an advert still loading
+    // How often it looks for an advert or a platform question over the run (a search of the whole
+    // scene): every tenth of a second, as a person glances at the screen.
+    static constexpr int kLookFrames = 6;
     // How long it waits for an advert, in real time (the adverts load on their own clock).
     static constexpr std::chrono::seconds kPatience{10};
 
@@ -46,6 +49,8 @@ public:
     int healed() const { return m_healed; }
 
 private:
+    // Closes an advert that has run, or declines a platform question; true while either is up.
+    bool AnswerPlatform();
     void AnswerRevive();
     void AnswerHealing();
     enum class Pressed { None, Revive, Heal };
@@ -55,6 +60,8 @@ private:
 
     Revive m_revive;
     int m_frames = 0;  // frames since the popup on top came up
+    int m_framesToLook = 0;
+    bool m_platformShown = false;  // an advert or a platform question was up when it last looked
     std::chrono::steady_clock::time_point m_shownAt;
     bool m_declined = false;  // the exit of the popup on top was pressed
     engine::Weak<UI_Popup> m_popup;
