@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -36,5 +37,22 @@ private:
     std::string& m_problem;
     void* m_library = nullptr;
 };
+
+// The functions of a library as `open` binds them, bound once (by whichever thread asks first)
+// and kept; null, with the reason in `problem`, when they cannot be.
+template <typename Functions, std::optional<Functions> (*open)(std::string& problem)>
+const Functions* OpenOnce(std::string& problem) {
+    struct Opened {
+        std::optional<Functions> functions;
+        std::string problem;
+    };
+    static const Opened opened = [] {
+        Opened bound;
+        bound.functions = open(bound.problem);
+        return bound;
+    }();
+    problem = opened.problem;
+    return opened.functions ? &*opened.functions : nullptr;
+}
 
 }  // namespace engine

@@ -2,21 +2,13 @@
 
 #include "engine/platform/SharedLibrary.h"
 
-#include <optional>
-
 namespace engine {
 
 namespace {
 
-struct Opened {
-    std::optional<SvgLibrary> svg;
-    std::string problem;
-};
-
-Opened OpenLibraries() {
-    Opened opened;
+std::optional<SvgLibrary> OpenLibraries(std::string& problem) {
     // librsvg brings cairo and GLib, whose functions are looked up through it.
-    SharedLibrary library("librsvg-2.so.2", opened.problem);
+    SharedLibrary library("librsvg-2.so.2", problem);
     SvgLibrary svg{};
     if (library.Bind(svg.handle_new_from_data, "rsvg_handle_new_from_data") &&
         library.Bind(svg.handle_get_intrinsic_size_in_pixels, "rsvg_handle_get_intrinsic_size_in_pixels") &&
@@ -28,16 +20,12 @@ Opened OpenLibraries() {
         library.Bind(svg.image_surface_get_data, "cairo_image_surface_get_data") &&
         library.Bind(svg.image_surface_get_stride, "cairo_image_surface_get_stride") &&
         library.Bind(svg.surface_destroy, "cairo_surface_destroy"))
-        opened.svg = svg;
-    return opened;
+        return svg;
+    return std::nullopt;
 }
 
 }  // namespace
 
-const SvgLibrary* SvgLibrary::Open(std::string& problem) {
-    static const Opened opened = OpenLibraries();  // once, whichever thread asks first
-    problem = opened.problem;
-    return opened.svg ? &*opened.svg : nullptr;
-}
+const SvgLibrary* SvgLibrary::Open(std::string& problem) { return OpenOnce<SvgLibrary, OpenLibraries>(problem); }
 
 }  // namespace engine

@@ -2,20 +2,12 @@
 
 #include "engine/platform/SharedLibrary.h"
 
-#include <optional>
-
 namespace engine {
 
 namespace {
 
-struct Opened {
-    std::optional<Curl> curl;
-    std::string problem;
-};
-
-Opened OpenLibrary() {
-    Opened opened;
-    SharedLibrary library("libcurl.so.4", opened.problem);
+std::optional<Curl> OpenLibrary(std::string& problem) {
+    SharedLibrary library("libcurl.so.4", problem);
     Curl curl{};
     const bool found =
         library.Bind(curl.global_init, "curl_global_init") && library.Bind(curl.easy_init, "curl_easy_init") &&
@@ -26,21 +18,16 @@ Opened OpenLibrary() {
         library.Bind(curl.multi_info_read, "curl_multi_info_read") &&
         library.Bind(curl.multi_remove_handle, "curl_multi_remove_handle") &&
         library.Bind(curl.multi_wakeup, "curl_multi_wakeup") && library.Bind(curl.multi_cleanup, "curl_multi_cleanup");
-    if (!found) return opened;
+    if (!found) return std::nullopt;
     if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        opened.problem = "libcurl cannot be initialised";
-        return opened;
+        problem = "libcurl cannot be initialised";
+        return std::nullopt;
     }
-    opened.curl = curl;
-    return opened;
+    return curl;
 }
 
 }  // namespace
 
-const Curl* Curl::Open(std::string& problem) {
-    static const Opened opened = OpenLibrary();  // once, whichever thread asks first
-    problem = opened.problem;
-    return opened.curl ? &*opened.curl : nullptr;
-}
+const Curl* Curl::Open(std::string& problem) { return OpenOnce<Curl, OpenLibrary>(problem); }
 
 }  // namespace engine
