@@ -17,8 +17,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& problem) {
     wanted.userdata = device.get();
     device->m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!device->m_device) {
+        // SDL's audio stays up until SDL quits: shutting it now would wait for its device
+        // watcher's next wake, a tenth of a second of the start.
         problem = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(device->m_device, 0);
@@ -26,6 +27,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& problem) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (!m_device) return;
     SDL_CloseAudioDevice(m_device);  // its thread has stopped when this returns
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
