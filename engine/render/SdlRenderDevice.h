@@ -18,7 +18,9 @@
 namespace engine {
 
 // Draws frames with an SDL renderer: into a window, or (offscreen) with SDL's software
-// renderer into an image in memory, which needs no video driver at all.
+// renderer into an image in memory, which needs no video driver at all. With SDL's software
+// renderer the game lays the images drawn one pixel to one into the picture itself, and leaves
+// out what a solid image laid later hides; SDL draws the rest (turned, scaled or tinted).
 class SdlRenderDevice final : public RenderDevice {
 public:
     // Draws into the window with the renderer SDL picks for it. With keepLastFrame each frame
@@ -70,6 +72,7 @@ private:
     // Draws what has been asked for since the last run, in order: what the game lays itself only
     // where nothing solid laid later covers it.
     void Run();
+    // Finds the parts of each copy and fill that show (m_shown), from the front to the back.
     void Hide();
     void ReadBack();
 
