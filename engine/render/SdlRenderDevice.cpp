@@ -293,6 +293,7 @@ void SdlRenderDevice::Run() {
     m_shown.clear();
     m_runVertices.clear();
     m_runIndices.clear();
+    m_batchFirstVertex = m_batchFirstIndex = 0;
 }
 
 void SdlRenderDevice::Hide() {
@@ -357,26 +358,25 @@ void SdlRenderDevice::RunFill(const Command& command) {
 
 void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners,
                            std::span<const int> triangles) {
-    if (!m_batchIndices.empty() && (texture != m_batchTexture || opaque != m_batchOpaque)) Flush();
+    const bool gathering = m_runIndices.size() > m_batchFirstIndex;
+    if (gathering && (texture != m_batchTexture || opaque != m_batchOpaque)) Flush();
     m_batchTexture = texture;
     m_batchOpaque = opaque;
-    const auto first = static_cast<int>(m_batchVertices.size());
-    m_batchVertices.insert(m_batchVertices.end(), corners.begin(), corners.end());
-    for (int i : triangles) m_batchIndices.push_back(first + i);
+    const auto first = static_cast<int>(m_runVertices.size() - m_batchFirstVertex);  // indices count from the run's start
+    m_runVertices.insert(m_runVertices.end(), corners.begin(), corners.end());
+    for (int i : triangles) m_runIndices.push_back(first + i);
 }
 
 void SdlRenderDevice::Flush() {
-    if (m_batchIndices.empty()) return;
+    if (m_runIndices.size() == m_batchFirstIndex) return;
     Command& run = m_commands.emplace_back(Command{Command::Kind::Triangles, m_batchTexture});
     run.opaque = m_batchOpaque;
-    run.firstVertex = static_cast<int>(m_runVertices.size());
-    run.vertexCount = static_cast<int>(m_batchVertices.size());
-    run.first = static_cast<int>(m_runIndices.size());
-    run.count = static_cast<int>(m_batchIndices.size());
-    m_runVertices.insert(m_runVertices.end(), m_batchVertices.begin(), m_batchVertices.end());
-    m_runIndices.insert(m_runIndices.end(), m_batchIndices.begin(), m_batchIndices.end());
-    m_batchVertices.clear();
-    m_batchIndices.clear();
+    run.firstVertex = static_cast<int>(m_batchFirstVertex);
+    run.vertexCount = static_cast<int>(m_runVertices.size() - m_batchFirstVertex);
+    run.first = static_cast<int>(m_batchFirstIndex);
+    run.count = static_cast<int>(m_runIndices.size() - m_batchFirstIndex);
+    m_batchFirstVertex = m_runVertices.size();
+    m_batchFirstIndex = m_runIndices.size();
 }
 
 void SdlRenderDevice::ReadBack() {

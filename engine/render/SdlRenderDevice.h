@@ -116,9 +116,10 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<Piece> m_shown;  // the parts of the pieces that show
     CoveredCells m_covered;
-    // The run of triangles drawn alike being gathered: with one texture, blended or not.
-    std::vector<SDL_Vertex> m_batchVertices;
-    std::vector<int> m_batchIndices;
+    // The run of triangles drawn alike being gathered (with one texture, blended or not): the
+    // ends of m_runVertices and m_runIndices from these on.
+    std::size_t m_batchFirstVertex = 0;
+    std::size_t m_batchFirstIndex = 0;
     SDL_Texture* m_batchTexture = nullptr;
     bool m_batchOpaque = false;
     std::uint64_t m_frameNumber = 0;
