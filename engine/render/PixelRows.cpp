@@ -27,6 +27,10 @@ __attribute__((target_clones("avx2", "default"))) void BlendRow(const std::uint3
     for (int x = 0; x < count; ++x) to[x] = Over(from[x], to[x]);
 }
 
+__attribute__((target_clones("avx2", "default"))) void BlendColor(std::uint32_t color, std::uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x) to[x] = Over(color, to[x]);
+}
+
 void CopyRow(const std::uint32_t* from, std::uint32_t* to, int count) {
     std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
 }

@@ -11,6 +11,8 @@ namespace engine {
 
 // Lays `count` pixels over those at `to`, each by its alpha.
 void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count);
+// Lays the colour `color` over the `count` pixels at `to`, by its alpha.
+void BlendColor(std::uint32_t color, std::uint32_t* to, int count);
 // Puts `count` pixels that let nothing through at `to`.
 void CopyRow(const std::uint32_t* from, std::uint32_t* to, int count);
 

@@ -59,6 +59,11 @@ std::array<SDL_Vertex, 4> ScreenRectangle::OnWholePixels() const {
     return moved;
 }
 
+SDL_Rect ScreenRectangle::Area() const {
+    const int x = static_cast<int>(Pixel(min.x)), y = static_cast<int>(Pixel(min.y));
+    return {x, y, static_cast<int>(Pixel(max.x)) - x, static_cast<int>(Pixel(max.y)) - y};
+}
+
 std::optional<ScreenRectangle::Copied> ScreenRectangle::OneToOne(int width, int height) const {
     // The image part in pixels of the copy, which is mirrored as the rectangle shows it.
     const auto part = [&](float a, float b, bool mirrored, int size) {

@@ -32,6 +32,8 @@ struct ScreenRectangle {
     // Its corners moved to whole pixels: SDL truncates a rectangle's corner and its size apart,
     // which would leave a pixel's gap here and there between tiles that meet.
     std::array<SDL_Vertex, 4> OnWholePixels() const;
+    // The pixels those corners enclose.
+    SDL_Rect Area() const;
     // A copy of the image, `width` x `height` pixels and mirrored as the rectangle shows it,
     // laid on it one pixel to one.
     struct Copied {

@@ -22,11 +22,19 @@ constexpr int kLargestCopy = 4 << 20;
 // the screen (the fader's eight pixels square) is drawn scaled, its copy would take megabytes.
 constexpr int kMostEnlarged = 4;
 
+std::optional<SDL_Color> PlainColor(const std::vector<std::uint32_t>& pixels) {
+    if (pixels.empty() || std::ranges::any_of(pixels, [&](std::uint32_t pixel) { return pixel != pixels.front(); }))
+        return std::nullopt;
+    const std::uint32_t p = pixels.front();
+    return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+}
+
 }  // namespace
 
 SdlDeviceTexture::SdlDeviceTexture(SDL_Texture* made, const Texture& source, Uint32 opaqueFormat,
                                    std::weak_ptr<bool> deviceAlive)
     : m_whole{made, made ? Coverage(source.pixels().data(), source.width(), source.height(), source.width()) : Coverage()},
+      m_plainColor(made ? PlainColor(source.pixels()) : std::nullopt),
       m_opaqueFormat(opaqueFormat),
       m_deviceAlive(std::move(deviceAlive)) {}
 

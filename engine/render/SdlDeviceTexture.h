@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     const Image* As(const Look& look, std::uint64_t frame, const Texture& source, SDL_Renderer* renderer);
 
     SDL_Texture* texture() const { return m_whole.texture; }
+    // The one colour of an image all of one colour (the fader's black); none for any other.
+    const std::optional<SDL_Color>& plainColor() const { return m_plainColor; }
 
 private:
     struct Copy {
@@ -62,6 +65,7 @@ private:
     Image MakeCopy(const Texture& source, const Look& look, SDL_Renderer* renderer) const;
 
     Image m_whole;
+    std::optional<SDL_Color> m_plainColor;
     Uint32 m_opaqueFormat;
     std::vector<Copy> m_copies;
     std::weak_ptr<bool> m_deviceAlive;

@@ -139,9 +139,9 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
     if (bars && view.hasCamera) {
         // The backdrop goes on into the bars, dimmed there; everything else keeps to the view.
         for (; k < items.size() && IsBackdrop(items[k].key); ++k) DrawTriangles(items[k], m_opaque[k], indices);
+        DimAround(clip);
     }
     Run();
-    if (bars && view.hasCamera) DimAround(clip);
     SetClip(&clip);
     if (!bars) Fill(clip, background);
     for (; k < items.size(); ++k)
@@ -170,10 +170,8 @@ void SdlRenderDevice::DimAround(const SDL_Rect& view) {
                              {view.x + view.w, 0, w - view.x - view.w, h},
                              {view.x, 0, view.w, view.y},
                              {view.x, view.y + view.h, view.w, h - view.y - view.h}};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, Channel(kBarDimming));
     for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m_renderer, &bar);
+        if (bar.w > 0 && bar.h > 0) Fill(bar, {0, 0, 0, Channel(kBarDimming)});
 }
 
 void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices) {
@@ -200,6 +198,7 @@ void SdlRenderDevice::DrawPair(const Texture* texture, SdlDeviceTexture* copies,
     SDL_Texture* whole = copies ? copies->texture() : nullptr;
     const auto rectangle = ScreenRectangle::Of(corners, whole != nullptr);
     if (!rectangle) return Draw(whole, opaque, corners, ScreenRectangle::kTriangles);
+    if (const auto color = PlainColor(copies, rectangle->corners[0].color)) return Fill(rectangle->Area(), *color);
     if (whole && m_software) {
         const auto [width, height] = rectangle->ImageSize();
         const auto* image = copies->As({width, height, rectangle->mirroredX(), rectangle->mirroredY()}, m_frameNumber,
@@ -267,7 +266,18 @@ bool SdlRenderDevice::LayCopied(const SdlDeviceTexture::Image& image, bool opaqu
     return true;
 }
 
+std::optional<SDL_Color> SdlRenderDevice::PlainColor(const SdlDeviceTexture* copies, const SDL_Color& color) {
+    if (!copies || !copies->texture()) return color;
+    const auto& image = copies->plainColor();
+    if (!image) return std::nullopt;
+    // The image's colour tinted as SDL tints it.
+    const auto tinted = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    return SDL_Color{tinted(image->r, color.r), tinted(image->g, color.g), tinted(image->b, color.b),
+                     tinted(image->a, color.a)};
+}
+
 void SdlRenderDevice::Fill(const SDL_Rect& area, const SDL_Color& color) {
+    if (color.a == 0) return;
     Flush();
     Command& fill = m_commands.emplace_back(Command{Command::Kind::Fill});
     fill.color = color;
@@ -275,7 +285,7 @@ void SdlRenderDevice::Fill(const SDL_Rect& area, const SDL_Color& color) {
     fill.count = 1;
     SDL_Rect within;
     if (!SDL_IntersectRect(&area, &m_clip, &within)) within = {};
-    m_pieces.push_back({within, true});
+    m_pieces.push_back({within, color.a == 255});
 }
 
 void SdlRenderDevice::Run() {
@@ -340,18 +350,19 @@ void SdlRenderDevice::RunLay(const Command& command) {
 void SdlRenderDevice::RunFill(const Command& command) {
     const SDL_Color& c = command.color;
     if (!m_picture) {
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(m_renderer, &m_pieces[command.first].area);
         return;
     }
     SDL_RenderFlush(m_renderer);
-    const std::uint32_t pixel = SDL_MapRGBA(m_picture->format, c.r, c.g, c.b, c.a);
+    // In our layout: the picture's, its alpha ignored where it has none.
+    const std::uint32_t pixel = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
     for (int k = command.firstShown; k < command.firstShown + command.shownCount; ++k) {
         const SDL_Rect& part = m_shown[k].area;
         for (int y = part.y; y < part.y + part.h; ++y) {
             std::uint32_t* row = PixelOf(m_picture->pixels, m_picture->pitch, part.x, y);
-            std::fill(row, row + part.w, pixel);
+            m_shown[k].solid ? std::fill(row, row + part.w, pixel) : BlendColor(pixel, row, part.w);
         }
     }
 }
@@ -397,11 +408,13 @@ bool SdlRenderDevice::SaveLastFrame(const std::filesystem::path& file, std::stri
         problem = "no frame has been drawn";
         return false;
     }
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(frame), file.c_str()) != 0) {
-        problem = IMG_GetError();
-        return false;
-    }
-    return true;
+    // Without the alpha, which blending leaves a little short of whole here and there: the
+    // picture is opaque on the screen, and so is its file.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(frame), SDL_PIXELFORMAT_RGB24, 0);
+    const bool saved = opaque && IMG_SavePNG(opaque, file.c_str()) == 0;
+    if (!saved) problem = opaque ? IMG_GetError() : SDL_GetError();
+    SDL_FreeSurface(opaque);
+    return saved;
 }
 
 }  // namespace engine

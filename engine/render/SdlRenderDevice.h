@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +63,10 @@ private:
     // The picture SDL's software renderer draws into: the window's surface, or the frame.
     SDL_Surface* Picture() const;
     void SetClip(const SDL_Rect* clip);
-    // Fills `area` (within the clip) with an opaque colour.
+    // The colour of a rectangle drawn in `color` with the texture of `copies` (or with none),
+    // when that comes to one colour; none when the texture is an image of several.
+    static std::optional<SDL_Color> PlainColor(const SdlDeviceTexture* copies, const SDL_Color& color);
+    // Fills `area` (within the clip) with a colour, blended by its alpha.
     void Fill(const SDL_Rect& area, const SDL_Color& color);
     // Adds triangles (indices into `corners`) to the run of them drawn alike, closing the run
     // first when these are drawn otherwise.

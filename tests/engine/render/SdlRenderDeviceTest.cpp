@@ -9,6 +9,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TileLayerRenderer.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -157,6 +159,47 @@ TEST_F(SdlRenderDeviceTest, WhatASolidImageHidesIsLeftOutAndWhatShowsThroughIsNo
     const std::uint32_t strip = PixelAt(190, 200);
     EXPECT_NEAR(static_cast<int>(strip >> 16 & 0xFF), 127, 2);
     EXPECT_NEAR(static_cast<int>(strip & 0xFF), 128, 2);
+}
+
+TEST_F(SdlRenderDeviceTest, ImagesOfOneColourAreFilledTintedAsSdlTintsThem) {
+    // The fader's kind of image: eight pixels of black stretched over much of the picture,
+    // half through; and a red one, solid, in front of it.
+    WriteSquare("Sprites/black", 8, "#000000");
+    WriteSquare("Sprites/red", 8, "#ff0000");
+    engine(300, 400);
+    CreateCamera({0, 0, -10}, 2, {0.5f, 1, 0, 1});  // 100 pixels a unit
+    auto& fader = Create("fader").AddComponent<engine::SpriteRenderer>();
+    fader.sprite = engine().sprites().Load("Sprites/black");
+    fader.gameObject().transform.localScale = {100 / 8.0f * 2, 100 / 8.0f * 2, 1};  // 200 pixels square
+    fader.color = {1, 1, 1, 0.5f};
+    auto& red = Create("red").AddComponent<engine::SpriteRenderer>();
+    red.sprite = engine().sprites().Load("Sprites/red");
+    red.gameObject().transform.localScale = {100 / 8.0f * 0.5f, 100 / 8.0f * 0.5f, 1};  // 50 pixels square
+    red.sortingOrder = 1;
+    for (const int frames : {1, 15}) {
+        RunFrames(frames);
+        const std::uint32_t dimmed = PixelAt(150 - 90, 200 + 90);
+        EXPECT_NEAR(static_cast<int>(dimmed >> 16 & 0xFF), 64, 1) << "after " << frames << " frames";
+        EXPECT_NEAR(static_cast<int>(dimmed >> 8 & 0xFF), 128, 1);
+        EXPECT_EQ(PixelAt(150 - 101, 200) & 0xFFFFFF, 0x80FF00u);  // beside the fader
+        EXPECT_EQ(PixelAt(150 + 20, 200 - 20), 0xFFFF0000u);      // the red over it
+        EXPECT_EQ(PixelAt(150 + 30, 200) & 0xFFFFFF, dimmed & 0xFFFFFF);
+    }
+}
+
+TEST_F(SdlRenderDeviceTest, ASavedFrameIsOpaque) {
+    WriteSquare("Sprites/mist", 64, "#ffffff", 0.5f);
+    engine(100, 100);
+    CreateCamera({0, 0, -10}, 0.5f);
+    Create("mist").AddComponent<engine::SpriteRenderer>().sprite = engine().sprites().Load("Sprites/mist");
+    RunFrames(2);
+    const enginetest::TempDirectory folder{"gatebound-frame"};
+    std::string problem;
+    ASSERT_TRUE(device().SaveLastFrame(folder.path() / "frame.png", problem)) << problem;
+    SDL_Surface* read = IMG_Load((folder.path() / "frame.png").c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(read->format->format));
+    SDL_FreeSurface(read);
 }
 
 SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }

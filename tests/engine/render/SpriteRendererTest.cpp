@@ -79,8 +79,9 @@ TEST_F(SpriteRendererTest, SoftwareFrameShowsTheSpriteWhereTheCameraSeesIt) {
     EXPECT_EQ(PixelAt(180 + 360 + 128 - 60, 640 - 128 + 60), kRed);  // near its corner
     EXPECT_EQ(PixelAt(180 + 360 + 128 + 70, 640 - 128), kBlue);      // just beside it
     EXPECT_EQ(PixelAt(180 + 360, 640), kBlue);                       // the middle of the view
-    EXPECT_EQ(PixelAt(90, 640), kDimBlue);                           // the bar: the background, dimmed
-    EXPECT_EQ(PixelAt(1080 - 90, 640), kDimBlue);
+    // The bar: the background, dimmed (the picture's alpha is not shown).
+    EXPECT_EQ(PixelAt(90, 640) & 0xFFFFFF, kDimBlue & 0xFFFFFF);
+    EXPECT_EQ(PixelAt(1080 - 90, 640) & 0xFFFFFF, kDimBlue & 0xFFFFFF);
 }
 
 TEST_F(SpriteRendererTest, HalfTransparentArtBlendsOnce) {
