@@ -29,11 +29,17 @@ std::optional<SDL_Color> PlainColor(const std::vector<std::uint32_t>& pixels) {
     return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
 }
 
+std::uint64_t NextImageNumber() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 SdlDeviceTexture::SdlDeviceTexture(SDL_Texture* made, const Texture& source, Uint32 opaqueFormat,
                                    std::weak_ptr<bool> deviceAlive)
-    : m_whole{made, made ? Coverage(source.pixels().data(), source.width(), source.height(), source.width()) : Coverage()},
+    : m_whole{made, made ? Coverage(source.pixels().data(), source.width(), source.height(), source.width()) : Coverage(),
+              NextImageNumber()},
       m_plainColor(made ? PlainColor(source.pixels()) : std::nullopt),
       m_opaqueFormat(opaqueFormat),
       m_deviceAlive(std::move(deviceAlive)) {}
@@ -87,7 +93,7 @@ SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const 
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width(), source.height(), 32, pitch,
                                                            SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    Image copy;
+    Image copy{.number = NextImageNumber()};
     if (from && to && SDL_SoftStretch(from, nullptr, to, nullptr) == 0) {
         const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(to->pixels) + y * to->pitch); };
         if (look.mirroredX)

@@ -23,9 +23,12 @@ namespace engine {
 class SdlDeviceTexture final : public DeviceTexture {
 public:
     // SDL's texture (null when SDL could not make it) and which parts of it are clear or solid.
+    // Each image made has a number of its own, so that a frame can tell it from one made later
+    // where a freed one was.
     struct Image {
         SDL_Texture* texture = nullptr;
         Coverage coverage;
+        std::uint64_t number = 0;
     };
 
     // How the image is drawn: at this size in pixels, mirrored or not.
@@ -51,6 +54,7 @@ public:
     const Image* As(const Look& look, std::uint64_t frame, const Texture& source, SDL_Renderer* renderer);
 
     SDL_Texture* texture() const { return m_whole.texture; }
+    const Image& whole() const { return m_whole; }
     // The one colour of an image all of one colour (the fader's black); none for any other.
     const std::optional<SDL_Color>& plainColor() const { return m_plainColor; }
 

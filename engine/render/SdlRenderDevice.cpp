@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -141,7 +142,6 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         for (; k < items.size() && IsBackdrop(items[k].key); ++k) DrawTriangles(items[k], m_opaque[k], indices);
         DimAround(clip);
     }
-    Run();
     SetClip(&clip);
     if (!bars) Fill(clip, background);
     for (; k < items.size(); ++k)
@@ -155,7 +155,7 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
 }
 
 void SdlRenderDevice::SetClip(const SDL_Rect* clip) {
-    SDL_RenderSetClipRect(m_renderer, clip);
+    Flush();
     m_clip = clip ? *clip : SDL_Rect{0, 0, width(), height()};
 }
 
@@ -177,6 +177,7 @@ void SdlRenderDevice::DimAround(const SDL_Rect& view) {
 void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices) {
     static constexpr int kTriangle[] = {0, 1, 2};
     SdlDeviceTexture* copies = item.texture ? DeviceCopy(*item.texture) : nullptr;
+    const SdlDeviceTexture::Image* whole = copies && copies->texture() ? &copies->whole() : nullptr;
     const std::uint32_t end = item.firstIndex + item.indexCount;
     for (std::uint32_t i = item.firstIndex; i < end;) {
         const std::uint32_t* six = &indices[i];
@@ -187,7 +188,7 @@ void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std
             i += 6;
         } else {
             const SDL_Vertex corners[] = {m_vertices[six[0]], m_vertices[six[1]], m_vertices[six[2]]};
-            Draw(copies ? copies->texture() : nullptr, opaque, corners, kTriangle);
+            Draw(whole, opaque, corners, kTriangle);
             i += 3;
         }
     }
@@ -195,7 +196,7 @@ void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std
 
 void SdlRenderDevice::DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque,
                                const std::array<SDL_Vertex, 4>& corners) {
-    SDL_Texture* whole = copies ? copies->texture() : nullptr;
+    const SdlDeviceTexture::Image* whole = copies && copies->texture() ? &copies->whole() : nullptr;
     const auto rectangle = ScreenRectangle::Of(corners, whole != nullptr);
     if (!rectangle) return Draw(whole, opaque, corners, ScreenRectangle::kTriangles);
     if (const auto color = PlainColor(copies, rectangle->corners[0].color)) return Fill(rectangle->Area(), *color);
@@ -214,17 +215,17 @@ void SdlRenderDevice::DrawCopied(const SdlDeviceTexture::Image& image, bool opaq
     const SDL_Rect& part = copied.part;
     const bool within = part.x >= 0 && part.y >= 0 && part.x + part.w <= copied.width && part.y + part.h <= copied.height;
     if (within && LayCopied(image, opaque, copied)) return;
-    if (opaque || !within) return Draw(image.texture, opaque, copied.Corners(part), ScreenRectangle::kTriangles);
+    if (opaque || !within) return Draw(&image, opaque, copied.Corners(part), ScreenRectangle::kTriangles);
     // The pieces do not overlap, so their order does not matter: the solid ones first, in one
     // run, then the others. A colour that lets the image through shows no piece as solid.
     const bool solidShows = copied.color.a == 255;
     if (solidShows)
         image.coverage.Split(part, [&](const SDL_Rect& piece, Coverage::Kind kind) {
-            if (kind == Coverage::Kind::Solid) Draw(image.texture, true, copied.Corners(piece), ScreenRectangle::kTriangles);
+            if (kind == Coverage::Kind::Solid) Draw(&image, true, copied.Corners(piece), ScreenRectangle::kTriangles);
         });
     image.coverage.Split(part, [&](const SDL_Rect& piece, Coverage::Kind kind) {
         if (kind == Coverage::Kind::Mixed || !solidShows)
-            Draw(image.texture, false, copied.Corners(piece), ScreenRectangle::kTriangles);
+            Draw(&image, false, copied.Corners(piece), ScreenRectangle::kTriangles);
     });
 }
 
@@ -243,6 +244,7 @@ bool SdlRenderDevice::LayCopied(const SdlDeviceTexture::Image& image, bool opaqu
     const SDL_Rect part{shown.x - offset.x, shown.y - offset.y, shown.w, shown.h};
     Flush();
     Command& lay = m_commands.emplace_back(Command{Command::Kind::Lay, image.texture});
+    lay.image = image.number;
     lay.offset = offset;
     lay.first = static_cast<int>(m_pieces.size());
     // A piece just below one alike (as wide, and as solid) joins it: tall solid pieces cover
@@ -290,7 +292,10 @@ void SdlRenderDevice::Fill(const SDL_Rect& area, const SDL_Color& color) {
 
 void SdlRenderDevice::Run() {
     Flush();
-    if (m_picture) Hide();
+    if (m_picture) {
+        Compare();
+        Hide();
+    }
     for (const Command& command : m_commands) {
         switch (command.kind) {
             case Command::Kind::Triangles: RunTriangles(command); break;
@@ -304,11 +309,71 @@ void SdlRenderDevice::Run() {
     m_runVertices.clear();
     m_runIndices.clear();
     m_batchFirstVertex = m_batchFirstIndex = 0;
+    m_lastPixels = m_picture ? m_picture->pixels : nullptr;
+}
+
+void SdlRenderDevice::Compare() {
+    m_changed.Begin(m_picture->w, m_picture->h);
+    m_triangleCells.resize(m_runIndices.size() / 3);
+    using Mix = ChangedCells;
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (const Command& command : m_commands) {
+        if (command.kind != Command::Kind::Triangles) {
+            const std::uint64_t what =
+                Mix::Mix(Mix::Mix(command.image, std::bit_cast<std::uint32_t>(command.color)),
+                         std::uint64_t{static_cast<std::uint32_t>(command.offset.x)} << 32 |
+                             static_cast<std::uint32_t>(command.offset.y));
+            for (int k = command.first; k < command.first + command.count; ++k) {
+                const Piece& piece = m_pieces[k];
+                const SDL_Rect& a = piece.area;
+                m_changed.Add(m_changed.Of(a), Mix::Mix(Mix::Mix(Mix::Mix(what, std::bit_cast<std::uint64_t>(SDL_Point{a.x, a.y})),
+                                                                 std::bit_cast<std::uint64_t>(SDL_Point{a.w, a.h})),
+                                                        piece.solid));
+            }
+            continue;
+        }
+        const SDL_Rect& clip = command.clip;
+        const std::uint64_t what =
+            Mix::Mix(Mix::Mix(Mix::Mix(command.image, command.opaque), std::bit_cast<std::uint64_t>(SDL_Point{clip.x, clip.y})),
+                     std::bit_cast<std::uint64_t>(SDL_Point{clip.w, clip.h}));
+        for (int i = command.first; i < command.first + command.count; i += 3) {
+            std::uint64_t triangle = what;
+            SDL_FPoint min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+            for (int corner = 0; corner < 3; ++corner) {
+                const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
+                triangle = Mix::Mix(triangle, std::uint64_t{bits(v.position.x)} << 32 | bits(v.position.y));
+                triangle = Mix::Mix(triangle, std::uint64_t{bits(v.tex_coord.x)} << 32 | bits(v.tex_coord.y));
+                triangle = Mix::Mix(triangle, std::bit_cast<std::uint32_t>(v.color));
+                min = {std::min(min.x, v.position.x), std::min(min.y, v.position.y)};
+                max = {std::max(max.x, v.position.x), std::max(max.y, v.position.y)};
+            }
+            // A pixel's width around the corners: SDL's rounding may reach a pixel beyond them.
+            const SDL_Rect around{static_cast<int>(std::floor(min.x)) - 1, static_cast<int>(std::floor(min.y)) - 1,
+                                  static_cast<int>(std::ceil(max.x - min.x)) + 3, static_cast<int>(std::ceil(max.y - min.y)) + 3};
+            SDL_Rect within;
+            const auto cells = SDL_IntersectRect(&around, &clip, &within) ? m_changed.Of(within) : ChangedCells::Cells{};
+            m_triangleCells[static_cast<std::size_t>(i / 3)] = cells;
+            m_changed.Add(cells, triangle);
+        }
+    }
+    m_changed.Compare(m_lastPixels == m_picture->pixels);
+    // SDL draws a triangle whole: one that reaches into a changed cell is drawn again, with all
+    // that lies under it, and so changes every cell it touches; which may reach others again.
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const ChangedCells::Cells& cells : m_triangleCells)
+            if (m_changed.AnyChanged(cells) && !m_changed.AllChanged(cells)) {
+                m_changed.MarkChanged(cells);
+                spread = true;
+            }
+    }
 }
 
 void SdlRenderDevice::Hide() {
-    // From the front to the back: each piece shows where nothing solid laid after it covers it.
+    // From the front to the back: each piece shows where nothing solid laid after it covers it,
+    // nor has it been laid so in the last frame.
     m_covered.Reset(m_picture->w, m_picture->h);
+    m_changed.ForEachUnchanged([&](const SDL_Rect& unchanged) { m_covered.Cover(unchanged); });
     for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
         if (command->kind == Command::Kind::Triangles) continue;
         command->firstShown = static_cast<int>(m_shown.size());
@@ -322,13 +387,24 @@ void SdlRenderDevice::Hide() {
 }
 
 void SdlRenderDevice::RunTriangles(const Command& command) {
+    std::span<const int> indices(m_runIndices.data() + command.first, static_cast<std::size_t>(command.count));
+    if (m_picture) {
+        // The triangles that change nothing are left out.
+        m_drawnIndices.clear();
+        for (std::size_t i = 0; i < indices.size(); i += 3)
+            if (m_changed.AnyChanged(m_triangleCells[(static_cast<std::size_t>(command.first) + i) / 3]))
+                m_drawnIndices.insert(m_drawnIndices.end(), indices.begin() + i, indices.begin() + i + 3);
+        if (m_drawnIndices.empty()) return;
+        if (m_drawnIndices.size() < indices.size()) indices = m_drawnIndices;
+    }
     const SDL_BlendMode blend = command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (command.texture)
         SDL_SetTextureBlendMode(command.texture, blend);
     else
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_RenderSetClipRect(m_renderer, &command.clip);
     SDL_RenderGeometry(m_renderer, command.texture, m_runVertices.data() + command.firstVertex, command.vertexCount,
-                       m_runIndices.data() + command.first, command.count);
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderDevice::RunLay(const Command& command) {
@@ -352,6 +428,7 @@ void SdlRenderDevice::RunFill(const Command& command) {
     if (!m_picture) {
         SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderSetClipRect(m_renderer, nullptr);  // the fill keeps to the clip it was asked within
         SDL_RenderFillRect(m_renderer, &m_pieces[command.first].area);
         return;
     }
@@ -367,11 +444,13 @@ void SdlRenderDevice::RunFill(const Command& command) {
     }
 }
 
-void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners,
+void SdlRenderDevice::Draw(const SdlDeviceTexture::Image* image, bool opaque, std::span<const SDL_Vertex> corners,
                            std::span<const int> triangles) {
+    SDL_Texture* texture = image ? image->texture : nullptr;
     const bool gathering = m_runIndices.size() > m_batchFirstIndex;
     if (gathering && (texture != m_batchTexture || opaque != m_batchOpaque)) Flush();
     m_batchTexture = texture;
+    m_batchImage = image ? image->number : 0;
     m_batchOpaque = opaque;
     const auto first = static_cast<int>(m_runVertices.size() - m_batchFirstVertex);  // indices count from the run's start
     m_runVertices.insert(m_runVertices.end(), corners.begin(), corners.end());
@@ -381,7 +460,9 @@ void SdlRenderDevice::Draw(SDL_Texture* texture, bool opaque, std::span<const SD
 void SdlRenderDevice::Flush() {
     if (m_runIndices.size() == m_batchFirstIndex) return;
     Command& run = m_commands.emplace_back(Command{Command::Kind::Triangles, m_batchTexture});
+    run.image = m_batchImage;
     run.opaque = m_batchOpaque;
+    run.clip = m_clip;
     run.firstVertex = static_cast<int>(m_batchFirstVertex);
     run.vertexCount = static_cast<int>(m_runVertices.size() - m_batchFirstVertex);
     run.first = static_cast<int>(m_batchFirstIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ChangedCells.h"
 #include "engine/render/CoveredCells.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ScreenRectangle.h"
@@ -21,7 +22,8 @@ namespace engine {
 // Draws frames with an SDL renderer: into a window, or (offscreen) with SDL's software
 // renderer into an image in memory, which needs no video driver at all. With SDL's software
 // renderer the game lays the images drawn one pixel to one into the picture itself, and leaves
-// out what a solid image laid later hides; SDL draws the rest (turned, scaled or tinted).
+// out what a solid image laid later hides; SDL draws the rest (turned, scaled or tinted). And
+// as the picture keeps the last frame, only the parts of it that change are drawn again.
 class SdlRenderDevice final : public RenderDevice {
 public:
     // Draws into the window with the renderer SDL picks for it. With keepLastFrame each frame
@@ -62,20 +64,24 @@ private:
     bool LayCopied(const SdlDeviceTexture::Image& image, bool opaque, const ScreenRectangle::Copied& copied);
     // The picture SDL's software renderer draws into: the window's surface, or the frame.
     SDL_Surface* Picture() const;
+    // What is drawn from now on keeps to `clip` (null: the whole picture).
     void SetClip(const SDL_Rect* clip);
     // The colour of a rectangle drawn in `color` with the texture of `copies` (or with none),
     // when that comes to one colour; none when the texture is an image of several.
     static std::optional<SDL_Color> PlainColor(const SdlDeviceTexture* copies, const SDL_Color& color);
     // Fills `area` (within the clip) with a colour, blended by its alpha.
     void Fill(const SDL_Rect& area, const SDL_Color& color);
-    // Adds triangles (indices into `corners`) to the run of them drawn alike, closing the run
-    // first when these are drawn otherwise.
-    void Draw(SDL_Texture* texture, bool opaque, std::span<const SDL_Vertex> corners, std::span<const int> triangles);
+    // Adds triangles (indices into `corners`) with `image` (or none) to the run of them drawn
+    // alike, closing the run first when these are drawn otherwise.
+    void Draw(const SdlDeviceTexture::Image* image, bool opaque, std::span<const SDL_Vertex> corners,
+              std::span<const int> triangles);
     // Closes the run of triangles drawn alike.
     void Flush();
-    // Draws what has been asked for since the last run, in order: what the game lays itself only
-    // where nothing solid laid later covers it.
+    // Draws the frame asked for, in order: only where it changes the picture, and what the game
+    // lays itself only where nothing solid laid later covers it.
     void Run();
+    // Finds the cells of the picture that the frame changes (m_changed).
+    void Compare();
     // Finds the parts of each copy and fill that show (m_shown), from the front to the back.
     void Hide();
     void ReadBack();
@@ -104,7 +110,9 @@ private:
         enum class Kind : std::uint8_t { Triangles, Lay, Fill };
         Kind kind;
         SDL_Texture* texture = nullptr;  // triangles (or null), lay
+        std::uint64_t image = 0;         // the number of the image that texture is (triangles, lay)
         bool opaque = false;             // triangles
+        SDL_Rect clip{};                 // triangles
         int firstVertex = 0, vertexCount = 0;
         int first = 0, count = 0;            // triangles: m_runIndices; lay and fill: m_pieces
         int firstShown = 0, shownCount = 0;  // lay and fill: m_shown
@@ -120,11 +128,17 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<Piece> m_shown;  // the parts of the pieces that show
     CoveredCells m_covered;
+    ChangedCells m_changed;
+    // The cells each triangle of m_runIndices may touch, and those of a run that are drawn.
+    std::vector<ChangedCells::Cells> m_triangleCells;
+    std::vector<int> m_drawnIndices;
+    const void* m_lastPixels = nullptr;  // of the picture the last frame was drawn into
     // The run of triangles drawn alike being gathered (with one texture, blended or not): the
     // ends of m_runVertices and m_runIndices from these on.
     std::size_t m_batchFirstVertex = 0;
     std::size_t m_batchFirstIndex = 0;
     SDL_Texture* m_batchTexture = nullptr;
+    std::uint64_t m_batchImage = 0;
     bool m_batchOpaque = false;
     std::uint64_t m_frameNumber = 0;
 };

@@ -71,6 +71,7 @@ protected:
         return static_cast<const std::uint32_t*>(frame->pixels)[y * (frame->pitch / 4) + x];
     }
     engine::SdlRenderDevice& device() { return *m_device; }
+    const std::filesystem::path& contentFolder() const { return m_content.path(); }
 
 private:
     enginetest::TempDirectory m_content{"gatebound-content"};

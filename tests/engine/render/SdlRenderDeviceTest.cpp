@@ -202,6 +202,72 @@ TEST_F(SdlRenderDeviceTest, ASavedFrameIsOpaque) {
     SDL_FreeSurface(read);
 }
 
+TEST_F(SdlRenderDeviceTest, AFrameDrawnOnlyWhereItChangesLooksAsIfDrawnWhole) {
+    // A solid back, a half-through mist drifting over it, a turning blade that SDL draws as
+    // triangles over a still glass pane, and a spark that goes out: one picture draws them moving
+    // and then at rest, another has them at rest from the start.
+    WriteSquare("Sprites/back", 128, "#406080");
+    WriteSquare("Sprites/mist", 48, "#ffffff", 0.4f);
+    WriteSquare("Sprites/glass", 40, "#80ff80", 0.5f);
+    WriteContent("Sprites/blade.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="12">
+        <rect x="20" width="40" height="12" fill="#e0e0e0"/><rect width="20" height="12" fill="#ff2020" fill-opacity="0.6"/></svg>)");
+    WriteSquare("Sprites/spark", 16, "#ffff00");
+    const auto build = [&](engine::Engine& engine) {
+        engine::GameObject& camera = engine.world().CreateObject("Main Camera", nullptr);
+        camera.tag = engine::Camera::kMainCameraTag;
+        camera.transform.localPosition = {0.07f, 0.03f, -10};
+        auto& view = camera.AddComponent<engine::Camera>();
+        view.orthographicSize = 2;  // 100 pixels a unit
+        view.backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+        const auto sprite = [&](const char* name, engine::Vec3 at, int order) -> engine::GameObject& {
+            engine::GameObject& object = engine.world().CreateObject(name, nullptr);
+            object.transform.localPosition = at;
+            auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+            renderer.sprite = engine.sprites().Load(std::string("Sprites/") + name);
+            renderer.sortingOrder = order;
+            return object;
+        };
+        sprite("back", {-0.3f, 0.2f, 0}, 0);
+        sprite("mist", {-1, 0, 0}, 1);
+        sprite("glass", {0.2f, -0.5f, 0}, 2);
+        sprite("blade", {0.2f, -0.5f, 0}, 3);
+        sprite("spark", {-0.8f, -1.2f, 0}, 4);
+    };
+    const auto pose = [](engine::Engine& engine, int frame) {
+        // The blade stops first: the mist then changes what lies under one end of it and not
+        // under the other, half-through one.
+        const auto t = static_cast<float>(std::min(frame, 29));
+        engine.world().Find("mist")->transform.localPosition = {0.9f - 0.04f * t, -0.45f + 0.002f * t, 0};
+        engine.world().Find("blade")->transform.localRotation = 13.0f * std::min(t, 14.0f);
+        engine.world().Find("spark")->SetActive(frame < 20);
+    };
+    engine(300, 400);
+    build(engine());
+    for (int frame = 0; frame < 45; ++frame) {
+        pose(engine(), frame);
+        RunFrame();
+    }
+    const auto moved = Picture(300, 400);
+    TearDown();  // one engine at a time
+    std::string problem;
+    auto still = engine::SdlRenderDevice::Offscreen(300, 400, problem);
+    engine::SdlRenderDevice& stillPicture = *still;
+    const enginetest::TempDirectory data{"gatebound-data"};
+    engine::Engine atRest(engine::EngineOptions{.contentRoot = contentFolder(), .dataDirectory = data.path(), .seed = 1,
+                                                .renderDevice = std::move(still), .terminalLog = false});
+    atRest.logger().SetCapture(true);
+    build(atRest);
+    pose(atRest, 45);
+    atRest.RunFrames(45);
+    const SDL_Surface* expected = stillPicture.lastFrame();
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 300; ++x)
+            differing += moved[static_cast<std::size_t>(y * 300 + x)] !=
+                         static_cast<const std::uint32_t*>(expected->pixels)[y * (expected->pitch / 4) + x];
+    EXPECT_EQ(differing, 0);
+}
+
 SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }
 
 TEST(ScreenRectangleTest, FindsUprightAndMirroredRectanglesAndNothingElse) {
