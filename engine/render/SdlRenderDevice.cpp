@@ -42,6 +42,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     }
     auto device = std::unique_ptr<SdlRenderDevice>(
         new SdlRenderDevice(renderer, nullptr, window, SDL_GetWindowPixelFormat(window)));
+    SDL_AddEventWatch(&SdlRenderDevice::WatchWindow, device.get());
     if (keepLastFrame) device->m_frame = NewFrame(device->width(), device->height());
     return device;
 }
@@ -67,6 +68,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, SDL
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (m_window) SDL_DelEventWatch(&SdlRenderDevice::WatchWindow, this);
     m_alive.reset();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_frame);
@@ -152,6 +154,19 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         SDL_RenderPresent(m_renderer);
     }
     m_drawn = true;
+}
+
+int SdlRenderDevice::WatchWindow(void* device, SDL_Event* event) {
+    auto* self = static_cast<SdlRenderDevice*>(device);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->m_window)) {
+        // A window made larger, smaller, or shown again may have a new picture, though it be
+        // where the old one was: the next frame is drawn whole.
+        const Uint8 what = event->window.event;
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+            what == SDL_WINDOWEVENT_EXPOSED)
+            self->m_lastPixels = nullptr;
+    }
+    return 0;
 }
 
 void SdlRenderDevice::SetClip(const SDL_Rect* clip) {

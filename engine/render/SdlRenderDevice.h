@@ -85,6 +85,8 @@ private:
     // Finds the parts of each copy and fill that show (m_shown), from the front to the back.
     void Hide();
     void ReadBack();
+    // Hears of the window's changes that may take its picture away (an SDL event watch).
+    static int WatchWindow(void* device, SDL_Event* event);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_frame;  // offscreen: the picture itself; windowed: the copy read back (or null)
@@ -132,7 +134,8 @@ private:
     // The cells each triangle of m_runIndices may touch, and those of a run that are drawn.
     std::vector<ChangedCells::Cells> m_triangleCells;
     std::vector<int> m_drawnIndices;
-    const void* m_lastPixels = nullptr;  // of the picture the last frame was drawn into
+    // Of the picture the last frame was drawn into; null when it may have been lost since.
+    const void* m_lastPixels = nullptr;
     // The run of triangles drawn alike being gathered (with one texture, blended or not): the
     // ends of m_runVertices and m_runIndices from these on.
     std::size_t m_batchFirstVertex = 0;
