@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -25,7 +26,7 @@ bool JumpPlanner::Visit(const HeroModel::Pose& p) {
                               std::uint64_t{p.face > 0} << 36 | std::uint64_t{mode} << 37 |
                               std::uint64_t{p.jumps} << 40 | std::uint64_t{p.apex} << 42 |
                               std::uint64_t{p.requested} << 43;
-    return m_seen.insert(key).second;
+    return m_seen.Insert(key);
 }
 
 float JumpPlanner::Priority(const Node& node) const {
@@ -42,7 +43,7 @@ void JumpPlanner::Push(const Node& node) {
 void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
     m_nodes.clear();
     m_open.clear();
-    m_seen.clear();
+    m_seen.Clear();
     const HazardTiming::Spikes spikes = m_hazards ? m_hazards->Now() : HazardTiming::Spikes{};
     Visit(start);
     Push({start, -1, 0, false, 0, spikes.Hurts(start, 0)});
