@@ -22,10 +22,8 @@ std::vector<engine::Weak<T>> AllOf(const AbsBaseStage& room) {
     return found;
 }
 
-// The world box of an object's collider: centre and half size.
-struct Area {
-    float x, y, halfWidth, halfHeight;
-};
+using Area = HazardTiming::Area;
+
 std::optional<Area> AreaOf(const engine::Component& owner) {
     const auto* box = owner.GetComponent<engine::BoxCollider2D>();
     if (!box) return std::nullopt;
@@ -55,17 +53,24 @@ bool HazardTiming::UpAfter(const AutoTrap& trap, float seconds) {
     return std::fmod(now + seconds, cycle) < trap.DurationTime;
 }
 
-bool HazardTiming::Hurts(const HeroModel::Pose& pose, float seconds) const {
+HazardTiming::Spikes HazardTiming::Now() const {
+    Spikes spikes;
+    spikes.m_body = m_body;
+    for (const auto& thorn : m_thorns)
+        if (const std::optional<Area> area = thorn ? AreaOf(*thorn) : std::nullopt) spikes.m_fixed.push_back(*area);
+    for (const auto& trap : m_traps)
+        if (const std::optional<Area> area = trap ? AreaOf(*trap) : std::nullopt)
+            spikes.m_timed.push_back({*area, trap.get()});
+    return spikes;
+}
+
+bool HazardTiming::Spikes::Hurts(const HeroModel::Pose& pose, float seconds) const {
     const float x = pose.x + m_body.x * pose.face, y = pose.y + m_body.y;
     const float halfWidth = m_body.halfWidth + kMargin, halfHeight = m_body.halfHeight + kMargin;
-    const auto touches = [&](const engine::Component& spikes) {
-        const std::optional<Area> area = AreaOf(spikes);
-        return area && Overlap(*area, x, y, halfWidth, halfHeight);
-    };
-    for (const auto& thorn : m_thorns)
-        if (thorn && touches(*thorn)) return true;
-    for (const auto& trap : m_traps)
-        if (trap && UpAfter(*trap, seconds) && touches(*trap)) return true;
+    for (const Area& area : m_fixed)
+        if (Overlap(area, x, y, halfWidth, halfHeight)) return true;
+    for (const Timed& timed : m_timed)
+        if (UpAfter(*timed.trap, seconds) && Overlap(timed.area, x, y, halfWidth, halfHeight)) return true;
     return false;
 }
 

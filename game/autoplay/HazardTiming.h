@@ -16,10 +16,33 @@ class Thorn;
 // whether an urn or a box stands within the sword's reach.
 class HazardTiming {
 public:
+    // The world box of an object's collider: centre and half size.
+    struct Area {
+        float x, y, halfWidth, halfHeight;
+    };
+    // The room's spikes as they stand at one moment: where each one is, and the timed traps whose
+    // clocks say when they are up. A search asks it of every pose it tries, so the spikes' places
+    // are read once for the whole search; it holds while the room stands still.
+    class Spikes {
+    public:
+        // Whether the hero's body in `pose`, `seconds` from that moment, touches spikes that are up.
+        bool Hurts(const HeroModel::Pose& pose, float seconds) const;
+
+    private:
+        friend HazardTiming;
+        struct Timed {
+            Area area;
+            const AutoTrap* trap;
+        };
+        HeroModel::Box m_body;
+        std::vector<Area> m_fixed;
+        std::vector<Timed> m_timed;
+    };
+
     HazardTiming(const AbsBaseStage& room, const HeroModel::Shape& shape);
 
-    // Whether the hero's body in `pose`, `seconds` from now, touches spikes that are up.
-    bool Hurts(const HeroModel::Pose& pose, float seconds) const;
+    // The spikes as they stand now.
+    Spikes Now() const;
     // Whether an urn not yet smashed or a box stands where a stroke from `pose` reaches.
     bool LootAhead(const HeroModel::Pose& pose) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -25,7 +26,7 @@ bool JumpPlanner::Visit(const HeroModel::Pose& p) {
                               std::uint64_t{p.face > 0} << 36 | std::uint64_t{mode} << 37 |
                               std::uint64_t{p.jumps} << 40 | std::uint64_t{p.apex} << 42 |
                               std::uint64_t{p.requested} << 43;
-    return m_seen.insert(key).second;
+    return m_seen.Insert(key);
 }
 
 float JumpPlanner::Priority(const Node& node) const {
@@ -42,9 +43,10 @@ void JumpPlanner::Push(const Node& node) {
 void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
     m_nodes.clear();
     m_open.clear();
-    m_seen.clear();
+    m_seen.Clear();
+    const HazardTiming::Spikes spikes = m_hazards ? m_hazards->Now() : HazardTiming::Spikes{};
     Visit(start);
-    Push({start, -1, 0, false, 0, m_hazards && m_hazards->Hurts(start, 0)});
+    Push({start, -1, 0, false, 0, spikes.Hurts(start, 0)});
     int nearest = 0, goal = -1;
     float nearestDistance = m_path.Distance(start.x, start.y);
     while (!m_open.empty() && goal < 0 && static_cast<int>(m_nodes.size()) < kBudget) {
@@ -62,7 +64,7 @@ void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
                 m_model.Step(next.pose);
             }
             // Onto spikes is no way; off them (where the hero already stands) is.
-            next.hurt = m_hazards && m_hazards->Hurts(next.pose, static_cast<float>(next.steps) * HeroModel::kStep);
+            next.hurt = spikes.Hurts(next.pose, static_cast<float>(next.steps) * HeroModel::kStep);
             if (next.hurt && !from.hurt) continue;
             if (!Visit(next.pose)) continue;
             Push(next);

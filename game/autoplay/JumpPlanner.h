@@ -3,9 +3,8 @@
 #include "game/autoplay/GatePath.h"
 #include "game/autoplay/HazardTiming.h"
 #include "game/autoplay/HeroModel.h"
+#include "game/autoplay/SeenKeys.h"
 
-#include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 // A search, on the hero's model, for when to press the jump button so that the hero reaches
@@ -57,5 +56,5 @@ private:
     const HazardTiming* m_hazards;
     std::vector<Node> m_nodes;
     std::vector<Open> m_open;  // a heap, nearest first
-    std::unordered_set<std::uint64_t> m_seen;
+    SeenKeys m_seen;
 };

@@ -19,6 +19,8 @@ struct Outline {
 constexpr float kLargest = 1 << 12;
 
 int Floor(float value) { return static_cast<int>(std::floor(std::clamp(value, -kLargest, kLargest) + 1e-4f)); }
+// The first cell at or past `value`: cells short of it end below it.
+int Ceil(float value) { return static_cast<int>(std::ceil(std::clamp(value, -kLargest, kLargest))); }
 
 }  // namespace
 
@@ -85,8 +87,13 @@ void RoomGrid::Set(int column, int row, Cell cell) {
 }
 
 bool RoomGrid::SolidIn(float left, float bottom, float right, float top) const {
-    for (int row = Floor(bottom); static_cast<float>(row) < std::min(top, kLargest); ++row)
-        for (int column = Floor(left); static_cast<float>(column) < std::min(right, kLargest); ++column)
-            if (Solid(column, row)) return true;
+    const int firstColumn = Floor(left), endColumn = Ceil(right), firstRow = Floor(bottom), endRow = Ceil(top);
+    if (firstColumn >= endColumn || firstRow >= endRow) return false;
+    // A box reaching out of the room overlaps solid cells there.
+    if (firstColumn < 0 || firstRow < 0 || endColumn > m_columns || endRow > m_rows) return true;
+    for (int row = firstRow; row < endRow; ++row) {
+        const auto cells = m_cells.begin() + row * m_columns;
+        if (std::find(cells + firstColumn, cells + endColumn, Cell::Solid) != cells + endColumn) return true;
+    }
     return false;
 }
