@@ -70,6 +70,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* frame, SDL
 SdlRenderDevice::~SdlRenderDevice() {
     if (m_window) SDL_DelEventWatch(&SdlRenderDevice::WatchWindow, this);
     m_alive.reset();
+    SDL_DestroyTexture(m_turned);
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_frame);
 }
@@ -411,6 +412,7 @@ void SdlRenderDevice::RunTriangles(const Command& command) {
                 m_drawnIndices.insert(m_drawnIndices.end(), indices.begin() + i, indices.begin() + i + 3);
         if (m_drawnIndices.empty()) return;
         if (m_drawnIndices.size() < indices.size()) indices = m_drawnIndices;
+        if (!command.opaque && command.texture && BlendTurned(command, indices)) return;
     }
     const SDL_BlendMode blend = command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (command.texture)
@@ -420,6 +422,83 @@ void SdlRenderDevice::RunTriangles(const Command& command) {
     SDL_RenderSetClipRect(m_renderer, &command.clip);
     SDL_RenderGeometry(m_renderer, command.texture, m_runVertices.data() + command.firstVertex, command.vertexCount,
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> indices) {
+    const std::span<const SDL_Vertex> corners(m_runVertices.data() + command.firstVertex,
+                                              static_cast<std::size_t>(command.vertexCount));
+    // SDL tints as it blends.
+    for (const int i : indices)
+        if (std::bit_cast<std::uint32_t>(corners[static_cast<std::size_t>(i)].color) != 0xFFFFFFFF) return false;
+    const auto around = [&](std::span<const int> triangles) {
+        SDL_FPoint min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+        for (const int i : triangles) {
+            const SDL_FPoint& p = corners[static_cast<std::size_t>(i)].position;
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+        // With a pixel to spare, so that no corner is drawn off the copy.
+        return SDL_Rect{static_cast<int>(std::floor(min.x)) - 1, static_cast<int>(std::floor(min.y)) - 1,
+                        static_cast<int>(std::ceil(max.x - min.x)) + 3, static_cast<int>(std::ceil(max.y - min.y)) + 3};
+    };
+    const auto sharesSide = [&](std::size_t a, std::size_t b) {
+        int shared = 0;
+        for (std::size_t i = a; i < a + 3; ++i) shared += static_cast<int>(std::count(&indices[b], &indices[b] + 3, indices[i]));
+        return shared >= 2;
+    };
+    // Triangles drawn into one copy without blending must not overlap, and the copy is of a
+    // size: the run goes in groups of triangles apart, a triangle and the next that shares a
+    // side with it together.
+    std::size_t first = 0;
+    SDL_Rect area{};
+    m_turnedGroup.clear();
+    for (std::size_t at = 0; at < indices.size();) {
+        const std::size_t size = at + 6 <= indices.size() && sharesSide(at, at + 3) ? 6 : 3;
+        const SDL_Rect unit = around(indices.subspan(at, size));
+        if (unit.w > kTurnedSize || unit.h > kTurnedSize) return false;
+        SDL_Rect joined = unit;
+        if (!m_turnedGroup.empty()) SDL_UnionRect(&area, &unit, &joined);
+        const bool overlaps = std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit); });
+        if (overlaps || joined.w > kTurnedSize || joined.h > kTurnedSize) {
+            if (!BlendCopy(command, indices.subspan(first, at - first), area)) return false;
+            m_turnedGroup.clear();
+            first = at;
+            joined = unit;
+        }
+        m_turnedGroup.push_back(unit);
+        area = joined;
+        at += size;
+    }
+    return BlendCopy(command, indices.subspan(first), area);
+}
+
+bool SdlRenderDevice::BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&area, &command.clip, &shown)) return true;
+    if (!m_turned) m_turned = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTurnedSize, kTurnedSize);
+    if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) return false;
+    // Drawn without blending into a clear copy, which SDL does four times as fast and at the
+    // same pixels; then the copy is blended into the picture.
+    const SDL_Rect copy{0, 0, area.w, area.h};
+    SDL_RenderSetClipRect(m_renderer, &copy);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(m_renderer, &copy);
+    const SDL_Vertex* corners = m_runVertices.data() + command.firstVertex;
+    m_turnedCorners.assign(corners, corners + command.vertexCount);
+    for (SDL_Vertex& v : m_turnedCorners)
+        v.position = {v.position.x - static_cast<float>(area.x), v.position.y - static_cast<float>(area.y)};
+    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
+                       static_cast<int>(indices.size()));
+    m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
+    const bool read = SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (!read) return false;
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        BlendRow(m_turnedPixels.data() + static_cast<std::ptrdiff_t>(y - area.y) * copy.w + (shown.x - area.x),
+                 PixelOf(m_picture->pixels, m_picture->pitch, shown.x, y), shown.w);
+    return true;
 }
 
 void SdlRenderDevice::RunLay(const Command& command) {

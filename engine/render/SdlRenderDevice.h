@@ -122,6 +122,11 @@ private:
         SDL_Color color{};                   // fill
     };
     void RunTriangles(const Command& command);
+    // Blends the triangles `indices` of a run (untinted, within a square of kTurnedSize) into
+    // the picture by way of a copy, faster than SDL blends them; false when they are not such.
+    bool BlendTurned(const Command& command, std::span<const int> indices);
+    // One group of them that do not overlap, within `area` of the picture.
+    bool BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area);
     void RunLay(const Command& command);
     void RunFill(const Command& command);
     std::vector<Command> m_commands;
@@ -136,6 +141,12 @@ private:
     std::vector<int> m_drawnIndices;
     // Of the picture the last frame was drawn into; null when it may have been lost since.
     const void* m_lastPixels = nullptr;
+    // Where turned images are drawn on their way into the picture (made when first needed).
+    static constexpr int kTurnedSize = 256;
+    SDL_Texture* m_turned = nullptr;
+    std::vector<SDL_Rect> m_turnedGroup;  // the parts of a group, each a triangle or two
+    std::vector<SDL_Vertex> m_turnedCorners;
+    std::vector<std::uint32_t> m_turnedPixels;
     // The run of triangles drawn alike being gathered (with one texture, blended or not): the
     // ends of m_runVertices and m_runIndices from these on.
     std::size_t m_batchFirstVertex = 0;
