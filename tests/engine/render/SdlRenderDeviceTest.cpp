@@ -268,6 +268,25 @@ TEST_F(SdlRenderDeviceTest, AFrameDrawnOnlyWhereItChangesLooksAsIfDrawnWhole) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(SdlRenderDeviceTest, TurnedImagesThatOverlapShowThroughTheirClearParts) {
+    // Two turned bars, clear on the left and red on the right: the second's clear half lies
+    // over the first's red one, which must show through it.
+    WriteContent("Sprites/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="20">
+        <rect x="30" width="30" height="20" fill="#ff0000"/></svg>)");
+    engine(300, 400);
+    CreateCamera({0, 0, -10}, 2, {0, 0, 1, 1});  // 100 pixels a unit
+    for (const float x : {0.0f, 0.3f}) {
+        auto& bar = Create("bar").AddComponent<engine::SpriteRenderer>();
+        bar.sprite = engine().sprites().Load("Sprites/bar");
+        bar.gameObject().transform.localPosition = {x, 0, 0};
+        bar.gameObject().transform.localRotation = 10;
+    }
+    RunFrames(2);
+    EXPECT_EQ(PixelAt(150 + 15, 200 - 3), 0xFFFF0000u);  // the first bar's red, under the second's clear half
+    EXPECT_EQ(PixelAt(150 + 45, 200 - 8), 0xFFFF0000u);  // the second's red
+    EXPECT_EQ(PixelAt(150 - 15, 200 + 3), 0xFF0000FFu);  // the first's clear half
+}
+
 SDL_Vertex Corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 255, 255, 255}, {u, v}}; }
 
 TEST(ScreenRectangleTest, FindsUprightAndMirroredRectanglesAndNothingElse) {
