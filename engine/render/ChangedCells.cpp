@@ -49,10 +49,6 @@ bool ChangedCells::AllChanged(const Cells& cells) const {
     return true;
 }
 
-bool ChangedCells::NoneChanged() const {
-    return std::ranges::none_of(m_changed, [](std::uint8_t changed) { return changed != 0; });
-}
-
 void ChangedCells::MarkChanged(const Cells& cells) {
     for (int row = cells.top; row < cells.bottom; ++row)
         std::fill(m_changed.begin() + static_cast<std::ptrdiff_t>(At(cells.left, row)),

@@ -35,7 +35,6 @@ public:
 
     bool AnyChanged(const Cells& cells) const;
     bool AllChanged(const Cells& cells) const;
-    bool NoneChanged() const;
     // Counts the cells changed, as something drawn over them must be drawn whole.
     void MarkChanged(const Cells& cells);
 

@@ -26,6 +26,22 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 // The layouts PixelRows reads and writes: ours, and ours without the alpha.
 bool OurLayout(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
 
+// The corners of triangles, and the pixels that SDL may touch drawing them: with one to spare
+// around, as its rounding may reach a pixel beyond the corners.
+struct Corners {
+    SDL_FPoint min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    void Add(const SDL_FPoint& p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    SDL_Rect Around() const {
+        return {static_cast<int>(std::floor(min.x)) - 1, static_cast<int>(std::floor(min.y)) - 1,
+                static_cast<int>(std::ceil(max.x - min.x)) + 3, static_cast<int>(std::ceil(max.y - min.y)) + 3};
+    }
+};
+
+std::uint64_t Bits(const SDL_Point& p) { return std::bit_cast<std::uint64_t>(p); }
+
 std::uint32_t* PixelOf(void* pixels, int pitch, int x, int y) {
     return static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4) + x;
 }
@@ -331,47 +347,8 @@ void SdlRenderDevice::Run() {
 void SdlRenderDevice::Compare() {
     m_changed.Begin(m_picture->w, m_picture->h);
     m_triangleCells.resize(m_runIndices.size() / 3);
-    using Mix = ChangedCells;
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    for (const Command& command : m_commands) {
-        if (command.kind != Command::Kind::Triangles) {
-            const std::uint64_t what =
-                Mix::Mix(Mix::Mix(command.image, std::bit_cast<std::uint32_t>(command.color)),
-                         std::uint64_t{static_cast<std::uint32_t>(command.offset.x)} << 32 |
-                             static_cast<std::uint32_t>(command.offset.y));
-            for (int k = command.first; k < command.first + command.count; ++k) {
-                const Piece& piece = m_pieces[k];
-                const SDL_Rect& a = piece.area;
-                m_changed.Add(m_changed.Of(a), Mix::Mix(Mix::Mix(Mix::Mix(what, std::bit_cast<std::uint64_t>(SDL_Point{a.x, a.y})),
-                                                                 std::bit_cast<std::uint64_t>(SDL_Point{a.w, a.h})),
-                                                        piece.solid));
-            }
-            continue;
-        }
-        const SDL_Rect& clip = command.clip;
-        const std::uint64_t what =
-            Mix::Mix(Mix::Mix(Mix::Mix(command.image, command.opaque), std::bit_cast<std::uint64_t>(SDL_Point{clip.x, clip.y})),
-                     std::bit_cast<std::uint64_t>(SDL_Point{clip.w, clip.h}));
-        for (int i = command.first; i < command.first + command.count; i += 3) {
-            std::uint64_t triangle = what;
-            SDL_FPoint min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
-            for (int corner = 0; corner < 3; ++corner) {
-                const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
-                triangle = Mix::Mix(triangle, std::uint64_t{bits(v.position.x)} << 32 | bits(v.position.y));
-                triangle = Mix::Mix(triangle, std::uint64_t{bits(v.tex_coord.x)} << 32 | bits(v.tex_coord.y));
-                triangle = Mix::Mix(triangle, std::bit_cast<std::uint32_t>(v.color));
-                min = {std::min(min.x, v.position.x), std::min(min.y, v.position.y)};
-                max = {std::max(max.x, v.position.x), std::max(max.y, v.position.y)};
-            }
-            // A pixel's width around the corners: SDL's rounding may reach a pixel beyond them.
-            const SDL_Rect around{static_cast<int>(std::floor(min.x)) - 1, static_cast<int>(std::floor(min.y)) - 1,
-                                  static_cast<int>(std::ceil(max.x - min.x)) + 3, static_cast<int>(std::ceil(max.y - min.y)) + 3};
-            SDL_Rect within;
-            const auto cells = SDL_IntersectRect(&around, &clip, &within) ? m_changed.Of(within) : ChangedCells::Cells{};
-            m_triangleCells[static_cast<std::size_t>(i / 3)] = cells;
-            m_changed.Add(cells, triangle);
-        }
-    }
+    for (const Command& command : m_commands)
+        command.kind == Command::Kind::Triangles ? SignTriangles(command) : SignPieces(command);
     m_changed.Compare(m_lastPixels == m_picture->pixels);
     // SDL draws a triangle whole: one that reaches into a changed cell is drawn again, with all
     // that lies under it, and so changes every cell it touches; which may reach others again.
@@ -382,6 +359,41 @@ void SdlRenderDevice::Compare() {
                 m_changed.MarkChanged(cells);
                 spread = true;
             }
+    }
+}
+
+void SdlRenderDevice::SignPieces(const Command& command) {
+    using Cells = ChangedCells;
+    const std::uint64_t what = Cells::Mix(Cells::Mix(command.image, std::bit_cast<std::uint32_t>(command.color)),
+                                          Bits(command.offset));
+    for (int k = command.first; k < command.first + command.count; ++k) {
+        const Piece& piece = m_pieces[k];
+        const SDL_Rect& a = piece.area;
+        const std::uint64_t at = Cells::Mix(Bits({a.x, a.y}), Bits({a.w, a.h}));
+        m_changed.Add(m_changed.Of(a), Cells::Mix(Cells::Mix(what, at), piece.solid));
+    }
+}
+
+void SdlRenderDevice::SignTriangles(const Command& command) {
+    using Cells = ChangedCells;
+    const SDL_Rect& clip = command.clip;
+    const std::uint64_t what =
+        Cells::Mix(Cells::Mix(Cells::Mix(command.image, command.opaque), Bits({clip.x, clip.y})), Bits({clip.w, clip.h}));
+    for (int i = command.first; i < command.first + command.count; i += 3) {
+        std::uint64_t triangle = what;
+        Corners corners;
+        for (int corner = 0; corner < 3; ++corner) {
+            const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
+            triangle = Cells::Mix(Cells::Mix(Cells::Mix(triangle, std::bit_cast<std::uint64_t>(v.position)),
+                                             std::bit_cast<std::uint64_t>(v.tex_coord)),
+                                  std::bit_cast<std::uint32_t>(v.color));
+            corners.Add(v.position);
+        }
+        const SDL_Rect around = corners.Around();
+        SDL_Rect within;
+        const auto cells = SDL_IntersectRect(&around, &clip, &within) ? m_changed.Of(within) : ChangedCells::Cells{};
+        m_triangleCells[static_cast<std::size_t>(i / 3)] = cells;
+        m_changed.Add(cells, triangle);
     }
 }
 
@@ -431,19 +443,14 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
     for (const int i : indices)
         if (std::bit_cast<std::uint32_t>(corners[static_cast<std::size_t>(i)].color) != 0xFFFFFFFF) return false;
     const auto around = [&](std::span<const int> triangles) {
-        SDL_FPoint min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
-        for (const int i : triangles) {
-            const SDL_FPoint& p = corners[static_cast<std::size_t>(i)].position;
-            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-        }
-        // With a pixel to spare, so that no corner is drawn off the copy.
-        return SDL_Rect{static_cast<int>(std::floor(min.x)) - 1, static_cast<int>(std::floor(min.y)) - 1,
-                        static_cast<int>(std::ceil(max.x - min.x)) + 3, static_cast<int>(std::ceil(max.y - min.y)) + 3};
+        Corners of;
+        for (const int i : triangles) of.Add(corners[static_cast<std::size_t>(i)].position);
+        return of.Around();
     };
     const auto sharesSide = [&](std::size_t a, std::size_t b) {
         int shared = 0;
-        for (std::size_t i = a; i < a + 3; ++i) shared += static_cast<int>(std::count(&indices[b], &indices[b] + 3, indices[i]));
+        for (std::size_t i = a; i < a + 3; ++i)
+            shared += static_cast<int>(std::count(&indices[b], &indices[b] + 3, indices[i]));
         return shared >= 2;
     };
     // Triangles drawn into one copy without blending must not overlap, and the copy is of a
@@ -458,7 +465,8 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
         if (unit.w > kTurnedSize || unit.h > kTurnedSize) return false;
         SDL_Rect joined = unit;
         if (!m_turnedGroup.empty()) SDL_UnionRect(&area, &unit, &joined);
-        const bool overlaps = std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit); });
+        const bool overlaps =
+            std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit); });
         if (overlaps || joined.w > kTurnedSize || joined.h > kTurnedSize) {
             if (!BlendCopy(command, indices.subspan(first, at - first), area)) return false;
             m_turnedGroup.clear();
@@ -475,7 +483,8 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
 bool SdlRenderDevice::BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area) {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&area, &command.clip, &shown)) return true;
-    if (!m_turned) m_turned = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTurnedSize, kTurnedSize);
+    if (!m_turned)
+        m_turned = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTurnedSize, kTurnedSize);
     if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) return false;
     // Drawn without blending into a clear copy, which SDL does four times as fast and at the
     // same pixels; then the copy is blended into the picture.
@@ -492,7 +501,8 @@ bool SdlRenderDevice::BlendCopy(const Command& command, std::span<const int> ind
     SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
                        static_cast<int>(indices.size()));
     m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
-    const bool read = SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
     SDL_SetRenderTarget(m_renderer, nullptr);
     if (!read) return false;
     for (int y = shown.y; y < shown.y + shown.h; ++y)

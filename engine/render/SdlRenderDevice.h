@@ -129,6 +129,9 @@ private:
     bool BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area);
     void RunLay(const Command& command);
     void RunFill(const Command& command);
+    // Adds to the cells' signatures what a command draws over them.
+    void SignPieces(const Command& command);
+    void SignTriangles(const Command& command);
     std::vector<Command> m_commands;
     std::vector<SDL_Vertex> m_runVertices;
     std::vector<int> m_runIndices;
