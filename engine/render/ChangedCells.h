@@ -15,11 +15,9 @@ class ChangedCells {
 public:
     static constexpr int kCell = 16;
 
-    // Cells from `left` and `top` up to (not including) `right` and `bottom`; empty when
-    // `left` is not less than `right`.
+    // Cells from `left` and `top` up to (not including) `right` and `bottom`.
     struct Cells {
         int left = 0, top = 0, right = 0, bottom = 0;
-        bool empty() const { return left >= right || top >= bottom; }
     };
 
     // A new frame of a picture of this size, nothing drawn yet.

@@ -54,7 +54,8 @@ public:
     const Image* As(const Look& look, std::uint64_t frame, const Texture& source, SDL_Renderer* renderer);
 
     SDL_Texture* texture() const { return m_whole.texture; }
-    const Image& whole() const { return m_whole; }
+    // The image itself, to draw scaled; null when SDL could not make it.
+    const Image* whole() const { return m_whole.texture ? &m_whole : nullptr; }
     // The one colour of an image all of one colour (the fader's black); none for any other.
     const std::optional<SDL_Color>& plainColor() const { return m_plainColor; }
 

@@ -209,7 +209,7 @@ void SdlRenderDevice::DimAround(const SDL_Rect& view) {
 void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std::vector<std::uint32_t>& indices) {
     static constexpr int kTriangle[] = {0, 1, 2};
     SdlDeviceTexture* copies = item.texture ? DeviceCopy(*item.texture) : nullptr;
-    const SdlDeviceTexture::Image* whole = copies && copies->texture() ? &copies->whole() : nullptr;
+    const SdlDeviceTexture::Image* whole = copies ? copies->whole() : nullptr;
     const std::uint32_t end = item.firstIndex + item.indexCount;
     for (std::uint32_t i = item.firstIndex; i < end;) {
         const std::uint32_t* six = &indices[i];
@@ -228,7 +228,7 @@ void SdlRenderDevice::DrawTriangles(const DrawItem& item, bool opaque, const std
 
 void SdlRenderDevice::DrawPair(const Texture* texture, SdlDeviceTexture* copies, bool opaque,
                                const std::array<SDL_Vertex, 4>& corners) {
-    const SdlDeviceTexture::Image* whole = copies && copies->texture() ? &copies->whole() : nullptr;
+    const SdlDeviceTexture::Image* whole = copies ? copies->whole() : nullptr;
     const auto rectangle = ScreenRectangle::Of(corners, whole != nullptr);
     if (!rectangle) return Draw(whole, opaque, corners, ScreenRectangle::kTriangles);
     if (const auto color = PlainColor(copies, rectangle->corners[0].color)) return Fill(rectangle->Area(), *color);
