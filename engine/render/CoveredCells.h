@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/CellGrid.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,62 +10,53 @@
 
 namespace engine {
 
-// Which parts of a picture something solid will cover, on a grid of square cells: a frame laid
-// from the front to the back marks each solid piece's cells as it goes, so that what lies
-// behind is laid only where it will show. A cell counts as covered only when a solid piece
-// covers the whole of it, so nothing that shows is ever left out.
+// Which parts of a picture something solid will cover, on a grid of cells: a frame laid from
+// the front to the back marks each solid piece's cells as it goes, so that what lies behind is
+// laid only where it will show. A cell counts as covered only when a solid piece covers the
+// whole of it (of its part within the picture), so nothing that shows is ever left out.
 class CoveredCells {
 public:
-    // A picture of this size, nothing covered.
-    void Reset(int width, int height) {
-        m_width = width;
-        m_height = height;
-        m_columns = (width + kCell - 1) / kCell;
-        m_rows = (height + kCell - 1) / kCell;
-        m_cells.assign(static_cast<std::size_t>(m_columns) * m_rows, 0);
+    // A picture with these cells, nothing covered.
+    void Reset(const CellGrid& grid) {
+        m_grid = grid;
+        m_cells.assign(static_cast<std::size_t>(grid.columns()) * grid.rows(), 0);
     }
 
     // Calls `shown(rectangle)` for the parts of `area` (within the picture) that are not
     // covered, in rows of cells, uncovered neighbours joined.
     template <typename Shown>
-    void Uncovered(const SDL_Rect& area, Shown &&shown) const {
-        const int right = area.x + area.w, bottom = area.y + area.h;
-        for (int row = area.y / kCell; row * kCell < bottom; ++row) {
-            const int top = std::max(area.y, row * kCell), end = std::min(bottom, (row + 1) * kCell);
-            for (int column = area.x / kCell; column * kCell < right;) {
+    void Uncovered(const SDL_Rect& area, Shown&& shown) const {
+        const CellGrid::Span rows = m_grid.RowsTouched(area);
+        for (int row = rows.first; row < rows.end; ++row) {
+            const CellGrid::Span cells = m_grid.Touched(row, area);
+            for (int column = cells.first; column < cells.end;) {
                 if (At(column, row)) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column * kCell < right && !At(column, row)) ++column;
-                const int left = std::max(area.x, first * kCell);
-                shown(SDL_Rect{left, top, std::min(right, column * kCell) - left, end - top});
+                while (column < cells.end && !At(column, row)) ++column;
+                const SDL_Rect part = m_grid.Pixels(row, {first, column});
+                SDL_Rect within;
+                if (SDL_IntersectRect(&part, &area, &within)) shown(within);
             }
         }
     }
 
-    // Marks the cells wholly within `area` (within the picture) covered; a cell cut by the
-    // picture's edge counts whole.
+    // Marks the cells wholly within `area` covered.
     void Cover(const SDL_Rect& area) {
-        const int right = area.x + area.w, bottom = area.y + area.h;
-        const int firstColumn = (area.x + kCell - 1) / kCell, endColumn = right == m_width ? m_columns : right / kCell;
-        const int firstRow = (area.y + kCell - 1) / kCell, endRow = bottom == m_height ? m_rows : bottom / kCell;
-        if (endColumn <= firstColumn) return;
-        for (int row = firstRow; row < endRow; ++row)
-            std::fill(m_cells.begin() + static_cast<std::ptrdiff_t>(row) * m_columns + firstColumn,
-                      m_cells.begin() + static_cast<std::ptrdiff_t>(row) * m_columns + endColumn, 1);
+        const CellGrid::Span rows = m_grid.RowsWithin(area);
+        for (int row = rows.first; row < rows.end; ++row) {
+            const CellGrid::Span cells = m_grid.Within(row, area);
+            const auto start = m_cells.begin() + static_cast<std::ptrdiff_t>(row) * m_grid.columns();
+            std::fill(start + cells.first, start + cells.end, 1);
+        }
     }
 
 private:
-    static constexpr int kCell = 16;
+    bool At(int column, int row) const { return m_cells[static_cast<std::size_t>(row) * m_grid.columns() + column] != 0; }
 
-    bool At(int column, int row) const { return m_cells[static_cast<std::size_t>(row) * m_columns + column] != 0; }
-
-    int m_width = 0;
-    int m_height = 0;
-    int m_columns = 0;
-    int m_rows = 0;
+    CellGrid m_grid;
     std::vector<std::uint8_t> m_cells;
 };
 

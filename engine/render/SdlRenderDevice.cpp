@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -155,6 +156,10 @@ void SdlRenderDevice::DrawFrame(const DrawList& sortedItems, const FrameView& vi
         m_opaque[k] = opaque;
     }
     ++m_frameNumber;
+    // Where the world's origin is drawn, to the pixel: what the world shows moves with it.
+    m_anchor = view.hasCamera ? SDL_Point{static_cast<int>(std::lround(view.worldToScreen.offset.x)),
+                                          static_cast<int>(std::lround(view.worldToScreen.offset.y))}
+                              : SDL_Point{};
     std::size_t k = 0;
     if (bars && view.hasCamera) {
         // The backdrop goes on into the bars, dimmed there; everything else keeps to the view.
@@ -326,6 +331,7 @@ void SdlRenderDevice::Run() {
     Flush();
     if (m_picture) {
         Compare();
+        Scroll();
         Hide();
     }
     for (const Command& command : m_commands) {
@@ -342,11 +348,12 @@ void SdlRenderDevice::Run() {
     m_runIndices.clear();
     m_batchFirstVertex = m_batchFirstIndex = 0;
     m_lastPixels = m_picture ? m_picture->pixels : nullptr;
+    m_lastAnchor = m_anchor;
 }
 
 void SdlRenderDevice::Compare() {
-    m_changed.Begin(m_picture->w, m_picture->h);
-    m_triangleCells.resize(m_runIndices.size() / 3);
+    m_changed.Begin(m_picture->w, m_picture->h, m_anchor);
+    m_triangleAreas.resize(m_runIndices.size() / 3);
     for (const Command& command : m_commands)
         command.kind == Command::Kind::Triangles ? SignTriangles(command) : SignPieces(command);
     m_changed.Compare(m_lastPixels == m_picture->pixels);
@@ -354,54 +361,88 @@ void SdlRenderDevice::Compare() {
     // that lies under it, and so changes every cell it touches; which may reach others again.
     for (bool spread = true; spread;) {
         spread = false;
-        for (const ChangedCells::Cells& cells : m_triangleCells)
-            if (m_changed.AnyChanged(cells) && !m_changed.AllChanged(cells)) {
-                m_changed.MarkChanged(cells);
+        for (const SDL_Rect& area : m_triangleAreas)
+            if (m_changed.AnyChanged(area) && !m_changed.AllChanged(area)) {
+                m_changed.MarkChanged(area);
                 spread = true;
             }
     }
+    m_kept.clear();
+    m_changed.ForEachUnchanged([&](const SDL_Rect& area, bool withWorld) { m_kept.push_back({area, withWorld}); });
+}
+
+void SdlRenderDevice::Scroll() {
+    const SDL_Point moved{m_anchor.x - m_lastAnchor.x, m_anchor.y - m_lastAnchor.y};
+    if (moved.x == 0 && moved.y == 0) return;
+    // The pixels kept from the last frame move as far as the world has (across only where they
+    // move with it). Each is read before another moves onto it: the rows go from the side the
+    // world moves towards, and so do the parts of a row when the world moves along it.
+    const bool backwards = moved.y > 0 || (moved.y == 0 && moved.x > 0);
+    if (backwards) std::ranges::reverse(m_kept);
+    for (auto row = m_kept.begin(); row != m_kept.end();) {
+        const auto end = std::find_if(row, m_kept.end(), [&](const Kept& part) { return part.area.y != row->area.y; });
+        for (int i = 0; i < row->area.h; ++i) {
+            const int y = moved.y > 0 ? row->area.y + row->area.h - 1 - i : row->area.y + i;
+            for (auto part = row; part != end; ++part) {
+                const SDL_Point by{part->withWorld ? moved.x : 0, moved.y};
+                if (by.x == 0 && by.y == 0) continue;
+                std::memmove(PixelOf(m_picture->pixels, m_picture->pitch, part->area.x, y),
+                             PixelOf(m_picture->pixels, m_picture->pitch, part->area.x - by.x, y - by.y),
+                             static_cast<std::size_t>(part->area.w) * 4);
+            }
+        }
+        row = end;
+    }
+    if (backwards) std::ranges::reverse(m_kept);
 }
 
 void SdlRenderDevice::SignPieces(const Command& command) {
     using Cells = ChangedCells;
-    const std::uint64_t what = Cells::Mix(Cells::Mix(command.image, std::bit_cast<std::uint32_t>(command.color)),
-                                          Bits(command.offset));
+    const std::uint64_t what = Cells::Mix(command.image, std::bit_cast<std::uint32_t>(command.color));
     for (int k = command.first; k < command.first + command.count; ++k) {
         const Piece& piece = m_pieces[k];
         const SDL_Rect& a = piece.area;
-        const std::uint64_t at = Cells::Mix(Bits({a.x, a.y}), Bits({a.w, a.h}));
-        m_changed.Add(m_changed.Of(a), Cells::Mix(Cells::Mix(what, at), piece.solid));
+        if (command.kind == Command::Kind::Fill) {
+            m_changed.Fill(a, Cells::Mix(what, piece.solid), piece.solid);
+            continue;
+        }
+        // The part of the copy shown, wherever it is drawn.
+        const SDL_Point inCopy{a.x - command.offset.x, a.y - command.offset.y};
+        const std::uint64_t drawn = Cells::Mix(Cells::Mix(Cells::Mix(what, Bits(inCopy)), Bits({a.w, a.h})), piece.solid);
+        piece.solid ? m_changed.Cover(a, drawn) : m_changed.Add(a, drawn);
     }
 }
 
 void SdlRenderDevice::SignTriangles(const Command& command) {
     using Cells = ChangedCells;
-    const SDL_Rect& clip = command.clip;
-    const std::uint64_t what =
-        Cells::Mix(Cells::Mix(Cells::Mix(command.image, command.opaque), Bits({clip.x, clip.y})), Bits({clip.w, clip.h}));
+    const std::uint64_t what = Cells::Mix(command.image, command.opaque);
     for (int i = command.first; i < command.first + command.count; i += 3) {
-        std::uint64_t triangle = what;
         Corners corners;
-        for (int corner = 0; corner < 3; ++corner) {
-            const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
-            triangle = Cells::Mix(Cells::Mix(Cells::Mix(triangle, std::bit_cast<std::uint64_t>(v.position)),
-                                             std::bit_cast<std::uint64_t>(v.tex_coord)),
-                                  std::bit_cast<std::uint32_t>(v.color));
-            corners.Add(v.position);
-        }
+        for (int corner = 0; corner < 3; ++corner)
+            corners.Add(m_runVertices[command.firstVertex + m_runIndices[i + corner]].position);
+        // What shows of the triangle: the part of its rectangle within the clip, and the
+        // triangle in it.
         const SDL_Rect around = corners.Around();
         SDL_Rect within;
-        const auto cells = SDL_IntersectRect(&around, &clip, &within) ? m_changed.Of(within) : ChangedCells::Cells{};
-        m_triangleCells[static_cast<std::size_t>(i / 3)] = cells;
-        m_changed.Add(cells, triangle);
+        if (!SDL_IntersectRect(&around, &command.clip, &within)) within = {};
+        std::uint64_t triangle = Cells::Mix(what, Bits({within.w, within.h}));
+        for (int corner = 0; corner < 3; ++corner) {
+            const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
+            const SDL_FPoint at{v.position.x - static_cast<float>(within.x), v.position.y - static_cast<float>(within.y)};
+            triangle = Cells::Mix(Cells::Mix(Cells::Mix(triangle, std::bit_cast<std::uint64_t>(at)),
+                                             std::bit_cast<std::uint64_t>(v.tex_coord)),
+                                  std::bit_cast<std::uint32_t>(v.color));
+        }
+        m_triangleAreas[static_cast<std::size_t>(i / 3)] = within;
+        m_changed.Add(within, triangle);
     }
 }
 
 void SdlRenderDevice::Hide() {
     // From the front to the back: each piece shows where nothing solid laid after it covers it,
     // nor has it been laid so in the last frame.
-    m_covered.Reset(m_picture->w, m_picture->h);
-    m_changed.ForEachUnchanged([&](const SDL_Rect& unchanged) { m_covered.Cover(unchanged); });
+    m_covered.Reset(m_changed.grid());
+    for (const Kept& kept : m_kept) m_covered.Cover(kept.area);
     for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
         if (command->kind == Command::Kind::Triangles) continue;
         command->firstShown = static_cast<int>(m_shown.size());
@@ -420,7 +461,7 @@ void SdlRenderDevice::RunTriangles(const Command& command) {
         // The triangles that change nothing are left out.
         m_drawnIndices.clear();
         for (std::size_t i = 0; i < indices.size(); i += 3)
-            if (m_changed.AnyChanged(m_triangleCells[(static_cast<std::size_t>(command.first) + i) / 3]))
+            if (m_changed.AnyChanged(m_triangleAreas[(static_cast<std::size_t>(command.first) + i) / 3]))
                 m_drawnIndices.insert(m_drawnIndices.end(), indices.begin() + i, indices.begin() + i + 3);
         if (m_drawnIndices.empty()) return;
         if (m_drawnIndices.size() < indices.size()) indices = m_drawnIndices;

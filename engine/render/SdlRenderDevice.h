@@ -80,8 +80,11 @@ private:
     // Draws the frame asked for, in order: only where it changes the picture, and what the game
     // lays itself only where nothing solid laid later covers it.
     void Run();
-    // Finds the cells of the picture that the frame changes (m_changed).
+    // Finds the cells of the picture that the frame changes (m_changed), and those it keeps
+    // (m_kept).
     void Compare();
+    // Moves what is kept of the last frame (m_kept) as far as the world has moved since.
+    void Scroll();
     // Finds the parts of each copy and fill that show (m_shown), from the front to the back.
     void Hide();
     void ReadBack();
@@ -139,9 +142,18 @@ private:
     std::vector<Piece> m_shown;  // the parts of the pieces that show
     CoveredCells m_covered;
     ChangedCells m_changed;
-    // The cells each triangle of m_runIndices may touch, and those of a run that are drawn.
-    std::vector<ChangedCells::Cells> m_triangleCells;
+    // The pixels each triangle of m_runIndices may touch, and those of a run that are drawn.
+    std::vector<SDL_Rect> m_triangleAreas;
     std::vector<int> m_drawnIndices;
+    // The parts of the picture the frame leaves as they were, in rows from the top; moved with
+    // the world, or only up or down with it.
+    struct Kept {
+        SDL_Rect area;
+        bool withWorld;
+    };
+    std::vector<Kept> m_kept;
+    // Where the world's origin is drawn in this frame and in the last.
+    SDL_Point m_anchor{}, m_lastAnchor{};
     // Of the picture the last frame was drawn into; null when it may have been lost since.
     const void* m_lastPixels = nullptr;
     // Where turned images are drawn on their way into the picture (made when first needed).

@@ -203,15 +203,28 @@ TEST_F(SdlRenderDeviceTest, ASavedFrameIsOpaque) {
 }
 
 TEST_F(SdlRenderDeviceTest, AFrameDrawnOnlyWhereItChangesLooksAsIfDrawnWhole) {
-    // A solid back, a half-through mist drifting over it, a turning blade that SDL draws as
-    // triangles over a still glass pane, and a spark that goes out: one picture draws them moving
-    // and then at rest, another has them at rest from the start.
-    WriteSquare("Sprites/back", 128, "#406080");
+    // A solid back that rides with the camera, a half-through mist drifting, a turning blade
+    // that SDL draws as triangles over a still glass pane, a spark that goes out and a stone,
+    // while the camera pans one way and back by whole and part pixels: one picture draws them
+    // moving, another has them where they end from the start.
+    // The back and the stone in stripes, so that a pixel kept from the wrong place shows.
+    const auto striped = [&](const char* name, int size, const char* color, const char* opacity) {
+        const std::string side = std::to_string(size);
+        std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + side + "\" height=\"" + side +
+                          "\" opacity=\"" + opacity + "\"><rect width=\"" + side + "\" height=\"" + side +
+                          "\" fill=\"" + color + "\"/>";
+        for (int at = 0; at < size; at += 7)
+            svg += "<rect x=\"" + std::to_string(at) + "\" width=\"3\" height=\"" + side + "\" fill=\"#c0a040\"/><rect y=\"" +
+                   std::to_string(at + 2) + "\" width=\"" + side + "\" height=\"2\" fill=\"#20e0a0\"/>";
+        WriteContent(std::string("Sprites/") + name + ".svg", svg + "</svg>");
+    };
+    striped("back", 128, "#406080", "1");
     WriteSquare("Sprites/mist", 48, "#ffffff", 0.4f);
     WriteSquare("Sprites/glass", 40, "#80ff80", 0.5f);
     WriteContent("Sprites/blade.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="12">
         <rect x="20" width="40" height="12" fill="#e0e0e0"/><rect width="20" height="12" fill="#ff2020" fill-opacity="0.6"/></svg>)");
     WriteSquare("Sprites/spark", 16, "#ffff00");
+    striped("stone", 30, "#a08060", "0.7");
     const auto build = [&](engine::Engine& engine) {
         engine::GameObject& camera = engine.world().CreateObject("Main Camera", nullptr);
         camera.tag = engine::Camera::kMainCameraTag;
@@ -219,19 +232,19 @@ TEST_F(SdlRenderDeviceTest, AFrameDrawnOnlyWhereItChangesLooksAsIfDrawnWhole) {
         auto& view = camera.AddComponent<engine::Camera>();
         view.orthographicSize = 2;  // 100 pixels a unit
         view.backgroundColor = {0.1f, 0.1f, 0.1f, 1};
-        const auto sprite = [&](const char* name, engine::Vec3 at, int order) -> engine::GameObject& {
-            engine::GameObject& object = engine.world().CreateObject(name, nullptr);
+        const auto sprite = [&](const char* name, engine::Vec3 at, int order, engine::Transform* parent = nullptr) {
+            engine::GameObject& object = engine.world().CreateObject(name, parent);
             object.transform.localPosition = at;
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
             renderer.sprite = engine.sprites().Load(std::string("Sprites/") + name);
             renderer.sortingOrder = order;
-            return object;
         };
-        sprite("back", {-0.3f, 0.2f, 0}, 0);
+        sprite("back", {-0.3f, 1.3f, 10}, 0, &camera.transform);
         sprite("mist", {-1, 0, 0}, 1);
         sprite("glass", {0.2f, -0.5f, 0}, 2);
         sprite("blade", {0.2f, -0.5f, 0}, 3);
         sprite("spark", {-0.8f, -1.2f, 0}, 4);
+        sprite("stone", {0.9f, -1.6f, 0}, 5);
     };
     const auto pose = [](engine::Engine& engine, int frame) {
         // The blade stops first: the mist then changes what lies under one end of it and not
@@ -240,6 +253,12 @@ TEST_F(SdlRenderDeviceTest, AFrameDrawnOnlyWhereItChangesLooksAsIfDrawnWhole) {
         engine.world().Find("mist")->transform.localPosition = {0.9f - 0.04f * t, -0.45f + 0.002f * t, 0};
         engine.world().Find("blade")->transform.localRotation = 13.0f * std::min(t, 14.0f);
         engine.world().Find("spark")->SetActive(frame < 20);
+        // Across and down, back and up, across and up, back: the kept pixels move every way.
+        const auto pan = static_cast<float>(std::min(frame, 44));
+        const auto part = [&](float from, float to) { return std::clamp(pan - from, 0.0f, to - from); };
+        engine.world().Find("Main Camera")->transform.localPosition = {
+            0.07f + 0.037f * part(0, 15) - 0.05f * part(15, 30) + 0.04f * part(30, 38) - 0.03f * part(38, 44),
+            0.03f - 0.021f * part(0, 15) + 0.03f * part(15, 38), -10};
     };
     engine(300, 400);
     build(engine());
