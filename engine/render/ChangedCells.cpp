@@ -91,30 +91,28 @@ void ChangedCells::Way::Begin(int width, int height, SDL_Point from) {
 
 void ChangedCells::Way::Draw(const SDL_Rect& area, std::uint64_t what, bool solid, bool plain) {
     const std::uint64_t placed = Mix(what, Bits({area.x - anchor.x, area.y - anchor.y}));
-    if (solid) {
-        const CellGrid::Span rows = grid.RowsWithin(area);
-        for (int row = rows.first; row < rows.end; ++row) {
-            const CellGrid::Span cells = grid.Within(row, area);
-            const std::size_t start = static_cast<std::size_t>(row) * grid.columns();
-            std::copy(empty.begin() + static_cast<std::ptrdiff_t>(start + cells.first),
-                      empty.begin() + static_cast<std::ptrdiff_t>(start + cells.end),
-                      signatures.begin() + static_cast<std::ptrdiff_t>(start + cells.first));
-        }
-    }
-    const CellGrid::Span rows = grid.RowsTouched(area);
+    const std::uint64_t whole = Mix(what, Bits({-1, -1}));  // plain, over a cell's every pixel
+    const CellGrid::Span rows = grid.RowsTouched(area), rowsWithin = grid.RowsWithin(area);
     for (int row = rows.first; row < rows.end; ++row) {
         const CellGrid::Span cells = grid.Touched(row, area);
+        const CellGrid::Span within =
+            row >= rowsWithin.first && row < rowsWithin.end ? grid.Within(row, area) : CellGrid::Span{};
+        const std::size_t start = static_cast<std::size_t>(row) * grid.columns();
         for (int column = cells.first; column < cells.end; ++column) {
+            const bool inside = column >= within.first && column < within.end;
             std::uint64_t drawn = placed;
-            if (plain) {
+            if (plain && inside) {
+                drawn = whole;
+            } else if (plain) {
                 // The part of the cell it covers, from the cell's corner.
                 const SDL_Rect cell = grid.Pixels(row, {column, column + 1});
                 SDL_Rect part;
                 SDL_IntersectRect(&cell, &area, &part);
                 drawn = Mix(Mix(what, Bits({part.x - cell.x, part.y - cell.y})), Bits({part.w, part.h}));
             }
-            std::uint64_t& signature = signatures[static_cast<std::size_t>(row) * grid.columns() + column];
-            signature = Mix(signature, drawn);
+            // What is under something solid that covers the whole cell does not show.
+            std::uint64_t& signature = signatures[start + column];
+            signature = Mix(solid && inside ? empty[start + column] : signature, drawn);
         }
     }
 }
