@@ -81,10 +81,9 @@ public:
         return {x, y, std::max(0, right - x), std::min(m_height, m_firstY + (row + 1) * kCell) - y};
     }
 
+private:
     // The number of cells `row` has, cut ones included.
     int ColumnsOf(int row) const { return (m_width - m_firstX[static_cast<std::size_t>(row)] + kCell - 1) / kCell; }
-
-private:
     // The last side of a cell at or before the picture's first pixel, for cells from `anchor`.
     static int Start(int anchor) {
         const int past = (anchor % kCell + kCell) % kCell;
