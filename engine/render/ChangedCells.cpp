@@ -78,42 +78,57 @@ std::uint64_t ChangedCells::Mix(std::uint64_t signature, std::uint64_t value) {
 void ChangedCells::Way::Begin(int width, int height, SDL_Point from) {
     anchor = from;
     grid.Reset(width, height, from);
-    empty.assign(static_cast<std::size_t>(grid.columns()) * grid.rows(), 0);
-    for (int row = 0; row < grid.rows(); ++row)
-        for (int column = 0; column < grid.columns(); ++column) {
-            // Cut by the picture's edge, a cell shows less of itself; beyond it, nothing.
-            const SDL_Rect part = grid.Pixels(row, {column, column + 1});
-            empty[static_cast<std::size_t>(row) * grid.columns() + column] =
-                Mix(Bits({part.x - anchor.x, part.y - anchor.y}), Bits({part.w, part.h}));
+    // A cell cut by the picture's edge shows less of itself (beyond the edge, nothing): it
+    // starts from what it shows, which only the first and last cells of a row and the cells
+    // of the first and last rows can be.
+    const std::uint64_t uncut = Mix(0, CellGrid::kCell);
+    const auto start = [&](int row, int column) {
+        const SDL_Rect part = grid.Pixels(row, {column, column + 1});
+        if (part.w == CellGrid::kCell && part.h == CellGrid::kCell) return uncut;
+        return Mix(Bits({part.x - anchor.x, part.y - anchor.y}), Bits({part.w, part.h}));
+    };
+    const int columns = grid.columns(), rows = grid.rows();
+    empty.assign(static_cast<std::size_t>(columns) * rows, uncut);
+    for (int row = 0; row < rows; ++row) {
+        const auto cell = [&](int column) -> std::uint64_t& {
+            return empty[static_cast<std::size_t>(row) * columns + column];
+        };
+        if (row == 0 || row == rows - 1) {
+            for (int column = 0; column < columns; ++column) cell(column) = start(row, column);
+            continue;
         }
+        for (const int column : {0, columns - 2, columns - 1})
+            if (column >= 0) cell(column) = start(row, column);
+    }
     signatures = empty;
 }
 
 void ChangedCells::Way::Draw(const SDL_Rect& area, std::uint64_t what, bool solid, bool plain) {
     const std::uint64_t placed = Mix(what, Bits({area.x - anchor.x, area.y - anchor.y}));
-    const std::uint64_t whole = Mix(what, Bits({-1, -1}));  // plain, over a cell's every pixel
+    const std::uint64_t whole = plain ? Mix(what, Bits({-1, -1})) : placed;  // over a cell's every pixel
+    // What a plain colour shows of a cell it covers in part: that part, from the cell's corner.
+    const auto partly = [&](int row, int column) {
+        if (!plain) return placed;
+        const SDL_Rect cell = grid.Pixels(row, {column, column + 1});
+        SDL_Rect part;
+        SDL_IntersectRect(&cell, &area, &part);
+        return Mix(Mix(what, Bits({part.x - cell.x, part.y - cell.y})), Bits({part.w, part.h}));
+    };
     const CellGrid::Span rows = grid.RowsTouched(area), rowsWithin = grid.RowsWithin(area);
     for (int row = rows.first; row < rows.end; ++row) {
         const CellGrid::Span cells = grid.Touched(row, area);
-        const CellGrid::Span within =
-            row >= rowsWithin.first && row < rowsWithin.end ? grid.Within(row, area) : CellGrid::Span{};
-        const std::size_t start = static_cast<std::size_t>(row) * grid.columns();
-        for (int column = cells.first; column < cells.end; ++column) {
-            const bool inside = column >= within.first && column < within.end;
-            std::uint64_t drawn = placed;
-            if (plain && inside) {
-                drawn = whole;
-            } else if (plain) {
-                // The part of the cell it covers, from the cell's corner.
-                const SDL_Rect cell = grid.Pixels(row, {column, column + 1});
-                SDL_Rect part;
-                SDL_IntersectRect(&cell, &area, &part);
-                drawn = Mix(Mix(what, Bits({part.x - cell.x, part.y - cell.y})), Bits({part.w, part.h}));
-            }
-            // What is under something solid that covers the whole cell does not show.
-            std::uint64_t& signature = signatures[start + column];
-            signature = Mix(solid && inside ? empty[start + column] : signature, drawn);
-        }
+        const bool rowWithin = row >= rowsWithin.first && row < rowsWithin.end;
+        CellGrid::Span within = rowWithin ? grid.Within(row, area) : CellGrid::Span{};
+        if (within.first >= within.end) within = {cells.end, cells.end};
+        std::uint64_t* signature = signatures.data() + static_cast<std::ptrdiff_t>(row) * grid.columns();
+        const std::uint64_t* nothing = empty.data() + static_cast<std::ptrdiff_t>(row) * grid.columns();
+        for (int column = cells.first; column < within.first; ++column)
+            signature[column] = Mix(signature[column], partly(row, column));
+        // What is under something solid that covers the whole cell does not show.
+        for (int column = within.first; column < within.end; ++column)
+            signature[column] = Mix(solid ? nothing[column] : signature[column], whole);
+        for (int column = within.end; column < cells.end; ++column)
+            signature[column] = Mix(signature[column], partly(row, column));
     }
 }
 
