@@ -114,7 +114,18 @@ void ChangedCells::Way::Draw(const SDL_Rect& area, std::uint64_t what, bool soli
         SDL_IntersectRect(&cell, &area, &part);
         return Mix(Mix(what, Bits({part.x - cell.x, part.y - cell.y})), Bits({part.w, part.h}));
     };
-    const CellGrid::Span rows = grid.RowsTouched(area), rowsWithin = grid.RowsWithin(area);
+    const CellGrid::Span rows = grid.RowsTouched(area);
+    if (!solid && !plain) {
+        // Mixed alike into every cell it touches (most of what a frame draws: small and
+        // see-through).
+        for (int row = rows.first; row < rows.end; ++row) {
+            const CellGrid::Span cells = grid.Touched(row, area);
+            std::uint64_t* signature = signatures.data() + static_cast<std::ptrdiff_t>(row) * grid.columns();
+            for (int column = cells.first; column < cells.end; ++column) signature[column] = Mix(signature[column], placed);
+        }
+        return;
+    }
+    const CellGrid::Span rowsWithin = grid.RowsWithin(area);
     for (int row = rows.first; row < rows.end; ++row) {
         const CellGrid::Span cells = grid.Touched(row, area);
         const bool rowWithin = row >= rowsWithin.first && row < rowsWithin.end;
