@@ -1,15 +1,8 @@
 #include "engine/render/ChangedCells.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
-
-namespace {
-
-std::uint64_t Bits(const SDL_Point& p) { return std::bit_cast<std::uint64_t>(p); }
-
-}  // namespace
 
 void ChangedCells::Begin(int width, int height, SDL_Point anchor) {
     m_ways[0].Begin(width, height, anchor);
@@ -85,7 +78,7 @@ void ChangedCells::Way::Begin(int width, int height, SDL_Point from) {
     const auto start = [&](int row, int column) {
         const SDL_Rect part = grid.Pixels(row, {column, column + 1});
         if (part.w == CellGrid::kCell && part.h == CellGrid::kCell) return uncut;
-        return Mix(Bits({part.x - anchor.x, part.y - anchor.y}), Bits({part.w, part.h}));
+        return Mix(Mix(0, SDL_Point{part.x - anchor.x, part.y - anchor.y}), SDL_Point{part.w, part.h});
     };
     const int columns = grid.columns(), rows = grid.rows();
     empty.assign(static_cast<std::size_t>(columns) * rows, uncut);
@@ -104,15 +97,15 @@ void ChangedCells::Way::Begin(int width, int height, SDL_Point from) {
 }
 
 void ChangedCells::Way::Draw(const SDL_Rect& area, std::uint64_t what, bool solid, bool plain) {
-    const std::uint64_t placed = Mix(what, Bits({area.x - anchor.x, area.y - anchor.y}));
-    const std::uint64_t whole = plain ? Mix(what, Bits({-1, -1})) : placed;  // over a cell's every pixel
+    const std::uint64_t placed = Mix(what, SDL_Point{area.x - anchor.x, area.y - anchor.y});
+    const std::uint64_t whole = plain ? Mix(what, SDL_Point{-1, -1}) : placed;  // over a cell's every pixel
     // What a plain colour shows of a cell it covers in part: that part, from the cell's corner.
     const auto partly = [&](int row, int column) {
         if (!plain) return placed;
         const SDL_Rect cell = grid.Pixels(row, {column, column + 1});
         SDL_Rect part;
         SDL_IntersectRect(&cell, &area, &part);
-        return Mix(Mix(what, Bits({part.x - cell.x, part.y - cell.y})), Bits({part.w, part.h}));
+        return Mix(Mix(what, SDL_Point{part.x - cell.x, part.y - cell.y}), SDL_Point{part.w, part.h});
     };
     const CellGrid::Span rows = grid.RowsTouched(area);
     if (!solid && !plain) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
 
     // Mixes `value` into a signature.
     static std::uint64_t Mix(std::uint64_t signature, std::uint64_t value);
+    static std::uint64_t Mix(std::uint64_t signature, const SDL_Point& value) {
+        return Mix(signature, std::bit_cast<std::uint64_t>(value));
+    }
 
 private:
     // The cells of every row from one anchor, and what was drawn into them.

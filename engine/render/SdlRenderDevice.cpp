@@ -41,8 +41,6 @@ struct Corners {
     }
 };
 
-std::uint64_t Bits(const SDL_Point& p) { return std::bit_cast<std::uint64_t>(p); }
-
 std::uint32_t* PixelOf(void* pixels, int pitch, int x, int y) {
     return static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4) + x;
 }
@@ -408,7 +406,7 @@ void SdlRenderDevice::SignPieces(const Command& command) {
         }
         // The part of the copy shown, wherever it is drawn.
         const SDL_Point inCopy{a.x - command.offset.x, a.y - command.offset.y};
-        const std::uint64_t drawn = Cells::Mix(Cells::Mix(Cells::Mix(what, Bits(inCopy)), Bits({a.w, a.h})), piece.solid);
+        const std::uint64_t drawn = Cells::Mix(Cells::Mix(Cells::Mix(what, inCopy), SDL_Point{a.w, a.h}), piece.solid);
         piece.solid ? m_changed.Cover(a, drawn) : m_changed.Add(a, drawn);
     }
 }
@@ -425,7 +423,7 @@ void SdlRenderDevice::SignTriangles(const Command& command) {
         const SDL_Rect around = corners.Around();
         SDL_Rect within;
         if (!SDL_IntersectRect(&around, &command.clip, &within)) within = {};
-        std::uint64_t triangle = Cells::Mix(what, Bits({within.w, within.h}));
+        std::uint64_t triangle = Cells::Mix(what, SDL_Point{within.w, within.h});
         for (int corner = 0; corner < 3; ++corner) {
             const SDL_Vertex& v = m_runVertices[command.firstVertex + m_runIndices[i + corner]];
             const SDL_FPoint at{v.position.x - static_cast<float>(within.x), v.position.y - static_cast<float>(within.y)};
