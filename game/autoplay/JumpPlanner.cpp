@@ -44,6 +44,10 @@ void JumpPlanner::Find(const HeroModel::Pose& start, bool atOnce, Plan& plan) {
     m_nodes.clear();
     m_open.clear();
     m_seen.Clear();
+    // Room for the whole budget at once: growing by copies would hold the old and the new
+    // nodes together, megabytes of them. Only the pages a search fills are ever touched.
+    m_nodes.reserve(kBudget + 1);
+    m_open.reserve(kBudget + 1);
     const HazardTiming::Spikes spikes = m_hazards ? m_hazards->Now() : HazardTiming::Spikes{};
     Visit(start);
     Push({start, -1, 0, false, 0, spikes.Hurts(start, 0)});
