@@ -66,6 +66,13 @@ struct Window {
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+        // Under X, SDL opens an input method for typed text, which reads the locale's compose
+        // table at once: half a megabyte for the UTF-8 locales, a tenth of the wait for the first
+        // frame. The game takes no typed text (its keys are read as keys), so the table is empty
+        // unless the environment names one.
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);
