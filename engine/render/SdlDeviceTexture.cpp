@@ -38,8 +38,7 @@ std::uint64_t NextImageNumber() {
 
 SdlDeviceTexture::SdlDeviceTexture(SDL_Texture* made, const Texture& source, Uint32 opaqueFormat,
                                    std::weak_ptr<bool> deviceAlive)
-    : m_whole{made, made ? Coverage(source.pixels().data(), source.width(), source.height(), source.width()) : Coverage(),
-              NextImageNumber()},
+    : m_whole{made, Coverage(), NextImageNumber()},
       m_plainColor(made ? PlainColor(source.pixels()) : std::nullopt),
       m_opaqueFormat(opaqueFormat),
       m_deviceAlive(std::move(deviceAlive)) {}
@@ -54,7 +53,15 @@ SdlDeviceTexture::~SdlDeviceTexture() {
 const SdlDeviceTexture::Image* SdlDeviceTexture::As(const Look& look, std::uint64_t frame, const Texture& source,
                                                     SDL_Renderer* renderer) {
     if (!m_whole.texture) return nullptr;
-    if (look == Look{source.width(), source.height()}) return &m_whole;
+    if (look == Look{source.width(), source.height()}) {
+        // Most images are only ever drawn scaled: the whole one's coverage is found when needed.
+        if (!m_wholeCovered)
+            m_wholeCovered = Read([&](const std::uint32_t* pixels, int pitch) {
+                m_whole.coverage = Coverage(pixels, source.width(), source.height(), pitch);
+            });
+        return m_wholeCovered ? &m_whole : nullptr;
+    }
+    if (m_firstFrame == 0) m_firstFrame = frame;
     const int largest = std::min(kLargestCopy, kMostEnlarged * source.width() * source.height());
     if (look.width < 1 || look.height < 1 || look.width > largest / look.height) return nullptr;
     const auto made = [](const Copy& copy) { return copy.image.texture != nullptr; };
@@ -64,37 +71,46 @@ const SdlDeviceTexture::Image* SdlDeviceTexture::As(const Look& look, std::uint6
         return gone;
     });
     auto asked = std::ranges::find(m_copies, look, &Copy::look);
-    if (asked == m_copies.end()) {
-        m_copies.push_back({look, {}, frame, frame});
-        return nullptr;
-    }
+    if (asked == m_copies.end()) asked = m_copies.insert(m_copies.end(), {look, {}, frame, frame, frame == m_firstFrame});
     asked->lastAsked = frame;
-    if (!made(*asked) && frame - asked->firstAsked >= kSteadyFrames) {
+    if (!made(*asked) && (asked->firstLook || frame - asked->firstAsked >= kSteadyFrames)) {
         if (std::ranges::count_if(m_copies, made) >= static_cast<std::ptrdiff_t>(kMostCopies)) {
             // The copy used longest ago goes; wanted again, it must be steady again first.
             Copy& oldest = *std::ranges::min_element(m_copies, {}, [&](const Copy& copy) {
                 return made(copy) ? copy.lastAsked : std::numeric_limits<std::uint64_t>::max();
             });
             SDL_DestroyTexture(oldest.image.texture);
-            oldest = {oldest.look, {}, frame, oldest.lastAsked};
+            oldest = {oldest.look, {}, frame, oldest.lastAsked, false};
         }
         asked->image = MakeCopy(source, look, renderer);
     }
     return made(*asked) ? &asked->image : nullptr;
 }
 
-SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const Look& look,
-                                                   SDL_Renderer* renderer) const {
-    // Made from SDL's own copy (the texture's pixels have gone): its layout is ours, an opaque
-    // one's alpha being whole.
+template <typename Reader>
+bool SdlDeviceTexture::Read(Reader&& reader) const {
+    // SDL's own copy (the texture's pixels have gone): its layout is ours, an opaque one's alpha
+    // being whole.
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(m_whole.texture, nullptr, &pixels, &pitch) != 0) return {};
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width(), source.height(), 32, pitch,
-                                                           SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (SDL_LockTexture(m_whole.texture, nullptr, &pixels, &pitch) != 0) return false;
+    reader(static_cast<const std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(m_whole.texture);
+    return true;
+}
+
+SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const Look& look,
+                                                   SDL_Renderer* renderer) const {
     Image copy{.number = NextImageNumber()};
-    if (from && to && SDL_SoftStretch(from, nullptr, to, nullptr) == 0) {
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool stretched = false;
+    Read([&](const std::uint32_t* pixels, int pitch) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), source.width(),
+                                                               source.height(), 32, pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+        stretched = from && to && SDL_SoftStretch(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(from);
+    });
+    if (stretched) {
         const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(to->pixels) + y * to->pitch); };
         if (look.mirroredX)
             for (int y = 0; y < look.height; ++y) std::reverse(row(y), row(y) + look.width);
@@ -109,9 +125,7 @@ SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const 
         copy.texture = SDL_CreateTexture(renderer, format, access, look.width, look.height);
         if (copy.texture) SDL_UpdateTexture(copy.texture, nullptr, to->pixels, to->pitch);
     }
-    SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    SDL_UnlockTexture(m_whole.texture);
     return copy;
 }
 

@@ -19,7 +19,8 @@ namespace engine {
 // one way for a few frames running gets a copy made that way, sampled nearest as SDL's own
 // scaling does (the picture does not change), and is copied one to one from then on. An image
 // drawn differently every frame (growing in a tween) is drawn scaled, as it would be anyway.
-// Each image drawn one to one knows its coverage, so that its clear parts are left out.
+// Each image drawn one to one knows its coverage, so that its clear parts are left out; the
+// whole image finds its own the first time it is drawn one to one.
 class SdlDeviceTexture final : public DeviceTexture {
 public:
     // SDL's texture (null when SDL could not make it) and which parts of it are clear or solid.
@@ -65,11 +66,22 @@ private:
         Image image;  // no texture while the look is not yet steady
         std::uint64_t firstAsked = 0;
         std::uint64_t lastAsked = 0;
+        // Asked for in the frame that first drew the image scaled. The looks an image is first
+        // drawn in are most often those it keeps (the backdrop's, the tiles', the slices of a
+        // panel): they are copied at once, or a room's first frame would be drawn scaled
+        // throughout, several times slower.
+        bool firstLook = false;
     };
 
+    // Calls `reader(pixels, pitch)` with the whole image's pixels (pitch in pixels); false when
+    // SDL cannot show them.
+    template <typename Reader>
+    bool Read(Reader&& reader) const;
     Image MakeCopy(const Texture& source, const Look& look, SDL_Renderer* renderer) const;
 
     Image m_whole;
+    bool m_wholeCovered = false;    // m_whole.coverage has been found
+    std::uint64_t m_firstFrame = 0;  // the frame that first drew the image scaled
     std::optional<SDL_Color> m_plainColor;
     Uint32 m_opaqueFormat;
     std::vector<Copy> m_copies;

@@ -38,7 +38,7 @@ TEST_F(SdlRenderDeviceTest, ImagesLookTheSameOnceTheyAreCopiedAtTheirScale) {
         <rect y="20" width="30" height="20" fill="#ffff00"/><rect x="30" y="20" width="30" height="20" fill="#00ffff"/>
         </svg>)");
     engine(300, 400);
-    CreateCamera({0, 0, -10}, 2.7f, {0, 0, 1, 1});  // 74.07 pixels a unit: 60 pixels become 44.4
+    engine::Camera& camera = CreateCamera({0, 0, -10}, 3.1f, {0, 0, 1, 1});
     const engine::Sprite quarters = engine().sprites().Load("Sprites/quarters");
     for (const auto& [x, y, flipX, flipY] : {std::tuple{-0.6f, 1.0f, false, false}, {0.63f, 1.0f, true, false},
                                              {-0.6f, -1.1f, false, true}, {0.61f, -1.13f, true, true}}) {
@@ -48,6 +48,10 @@ TEST_F(SdlRenderDeviceTest, ImagesLookTheSameOnceTheyAreCopiedAtTheirScale) {
         sprite.flipX = flipX;
         sprite.flipY = flipY;
     }
+    // The scale an image is first drawn at is copied at once; the next one is drawn scaled
+    // until it proves steady.
+    RunFrame();
+    camera.orthographicSize = 2.7f;  // 74.07 pixels a unit: 60 pixels become 44.4
     RunFrame();
     const auto scaledBySdl = Picture(300, 400);
     RunFrames(20);
@@ -90,7 +94,8 @@ TEST_F(SdlRenderDeviceTest, TilesLeaveNoGapAtAnyScale) {
         const int right = std::min(359, 180 + static_cast<int>(std::floor(3.97f * pixelsPerUnit)) - 1);
         const int top = std::max(0, 320 - static_cast<int>(std::floor(2.02f * pixelsPerUnit)) + 1);
         const int bottom = std::min(639, 320 + static_cast<int>(std::floor(1.98f * pixelsPerUnit)) - 1);
-        // The first frame scales the tiles as it draws them; later ones copy them one to one.
+        // The first frame at a new scale draws the tiles scaled (but for the very first scale,
+        // copied at once); later ones copy them one to one.
         for (const int frames : {1, 15}) {
             RunFrames(frames);
             int gaps = 0;
