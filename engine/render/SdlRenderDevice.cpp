@@ -283,17 +283,30 @@ bool SdlRenderDevice::LayCopied(const SdlDeviceTexture::Image& image, bool opaqu
     lay.offset = offset;
     lay.first = static_cast<int>(m_pieces.size());
     // A piece just below one alike (as wide, and as solid) joins it: tall solid pieces cover
-    // whole cells of what lies behind.
+    // whole cells of what lies behind. The pieces come in rows from the top, each row from the
+    // left, so the pieces of the row above are met in turn.
+    m_piecesAbove.clear();
+    m_piecesInRow.clear();
+    std::size_t nextAbove = 0;
+    int rowTop = -1;
     const auto piece = [&](const SDL_Rect& area, Coverage::Kind kind) {
         const Piece next{{area.x + offset.x, area.y + offset.y, area.w, area.h}, kind == Coverage::Kind::Solid};
-        const auto above = std::find_if(m_pieces.begin() + lay.first, m_pieces.end(), [&](const Piece& p) {
-            return p.solid == next.solid && p.area.x == next.area.x && p.area.w == next.area.w &&
-                   p.area.y + p.area.h == next.area.y;
-        });
-        if (above != m_pieces.end())
+        if (next.area.y != rowTop) {
+            rowTop = next.area.y;
+            m_piecesAbove.swap(m_piecesInRow);
+            m_piecesInRow.clear();
+            nextAbove = 0;
+        }
+        while (nextAbove < m_piecesAbove.size() && m_pieces[m_piecesAbove[nextAbove]].area.x < next.area.x) ++nextAbove;
+        Piece* above = nextAbove < m_piecesAbove.size() ? &m_pieces[m_piecesAbove[nextAbove]] : nullptr;
+        if (above && above->solid == next.solid && above->area.x == next.area.x && above->area.w == next.area.w &&
+            above->area.y + above->area.h == next.area.y) {
             above->area.h += next.area.h;
-        else
+            m_piecesInRow.push_back(m_piecesAbove[nextAbove]);
+        } else {
+            m_piecesInRow.push_back(m_pieces.size());
             m_pieces.push_back(next);
+        }
     };
     if (opaque)
         piece(part, Coverage::Kind::Solid);

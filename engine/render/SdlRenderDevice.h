@@ -140,6 +140,8 @@ private:
     std::vector<int> m_runIndices;
     std::vector<Piece> m_pieces;
     std::vector<Piece> m_shown;  // the parts of the pieces that show
+    // Of a copy being laid: its pieces (in m_pieces) in the row above and in the row coming in.
+    std::vector<std::size_t> m_piecesAbove, m_piecesInRow;
     CoveredCells m_covered;
     ChangedCells m_changed;
     // The pixels each triangle of m_runIndices may touch, and those of a run that are drawn.
