@@ -3,6 +3,7 @@
 #include "engine/render/PixelRows.h"
 #include "engine/render/ScreenRectangle.h"
 #include "engine/render/SdlDeviceTexture.h"
+#include "engine/render/TexturedTriangle.h"
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
@@ -491,76 +492,138 @@ void SdlRenderDevice::RunTriangles(const Command& command) {
 bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> indices) {
     const std::span<const SDL_Vertex> corners(m_runVertices.data() + command.firstVertex,
                                               static_cast<std::size_t>(command.vertexCount));
-    // SDL tints as it blends.
+    const auto corner = [&](int i) -> const SDL_Vertex& { return corners[static_cast<std::size_t>(i)]; };
+    // SDL tints as it blends; and the game reads only images in its own layout, within them.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(command.texture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const auto within = [](float place) { return place >= 0 && place <= 1; };
     for (const int i : indices)
-        if (std::bit_cast<std::uint32_t>(corners[static_cast<std::size_t>(i)].color) != 0xFFFFFFFF) return false;
-    const auto around = [&](std::span<const int> triangles) {
-        Corners of;
-        for (const int i : triangles) of.Add(corners[static_cast<std::size_t>(i)].position);
-        return of.Around();
-    };
+        if (std::bit_cast<std::uint32_t>(corner(i).color) != 0xFFFFFFFF || !within(corner(i).tex_coord.x) ||
+            !within(corner(i).tex_coord.y))
+            return false;
     const auto sharesSide = [&](std::size_t a, std::size_t b) {
         int shared = 0;
         for (std::size_t i = a; i < a + 3; ++i)
             shared += static_cast<int>(std::count(&indices[b], &indices[b] + 3, indices[i]));
         return shared >= 2;
     };
-    // Triangles drawn into one copy without blending must not overlap, and the copy is of a
-    // size: the run goes in groups of triangles apart, a triangle and the next that shares a
-    // side with it together.
-    std::size_t first = 0;
-    SDL_Rect area{};
-    m_turnedGroup.clear();
+    // The run in units: a triangle, or one and the next that shares a side with it.
+    m_turnedUnits.clear();
     for (std::size_t at = 0; at < indices.size();) {
         const std::size_t size = at + 6 <= indices.size() && sharesSide(at, at + 3) ? 6 : 3;
-        const SDL_Rect unit = around(indices.subspan(at, size));
-        if (unit.w > kTurnedSize || unit.h > kTurnedSize) return false;
-        SDL_Rect joined = unit;
-        if (!m_turnedGroup.empty()) SDL_UnionRect(&area, &unit, &joined);
-        const bool overlaps =
-            std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit); });
-        if (overlaps || joined.w > kTurnedSize || joined.h > kTurnedSize) {
-            if (!BlendCopy(command, indices.subspan(first, at - first), area)) return false;
-            m_turnedGroup.clear();
-            first = at;
-            joined = unit;
+        Corners of;
+        for (const int i : indices.subspan(at, size)) of.Add(corner(i).position);
+        const SDL_Rect box = of.Around();
+        if (box.w > kTurnedSize || box.h > kTurnedSize) return false;
+        // Two distinct places across and two down: an upright rectangle.
+        std::array<float, 6> xs{}, ys{};
+        for (std::size_t k = 0; k < size; ++k) {
+            xs[k] = corner(indices[at + k]).position.x;
+            ys[k] = corner(indices[at + k]).position.y;
         }
-        m_turnedGroup.push_back(unit);
-        area = joined;
+        const auto distinct = [&](std::array<float, 6>& places) {
+            std::sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(size));
+            return std::unique(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(size)) - places.begin();
+        };
+        const bool upright = size == 6 && distinct(xs) == 2 && distinct(ys) == 2;
+        m_turnedUnits.push_back({at, size, box, upright});
         at += size;
     }
-    return BlendCopy(command, indices.subspan(first), area);
+    // SDL copies an upright rectangle by a way of its own: those it draws itself, without
+    // blending, into a clear copy (in groups that do not overlap and fit in it), which is then
+    // blended into the picture. The game lays the other units itself, as SDL would.
+    SDL_RenderFlush(m_renderer);  // what SDL was asked to draw before goes first
+    SDL_Rect area{};
+    m_turnedGroup.clear();
+    m_turnedIndices.clear();
+    for (const TurnedUnit& unit : m_turnedUnits) {
+        const bool overlaps =
+            std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit.box); });
+        SDL_Rect joined = unit.box;
+        if (!m_turnedGroup.empty()) SDL_UnionRect(&area, &unit.box, &joined);
+        if (overlaps || (unit.upright && (joined.w > kTurnedSize || joined.h > kTurnedSize))) {
+            BlendCopy(command, area);
+            joined = unit.box;
+        }
+        const auto triangles = indices.subspan(unit.first, unit.size);
+        if (unit.upright) {
+            m_turnedGroup.push_back(unit.box);
+            m_turnedIndices.insert(m_turnedIndices.end(), triangles.begin(), triangles.end());
+            area = joined;
+        } else {
+            LayTurned(command, triangles, {unit.box.x, unit.box.y});
+        }
+    }
+    if (!m_turnedGroup.empty()) BlendCopy(command, area);
+    return true;
 }
 
-bool SdlRenderDevice::BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area) {
+void SdlRenderDevice::LayTurned(const Command& command, std::span<const int> triangles, SDL_Point origin) {
+    void* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height);
+    if (SDL_LockTexture(command.texture, nullptr, &pixels, &pitch) != 0) return;
+    const PixelImage image{static_cast<std::uint32_t*>(pixels), width, height, pitch / 4};
+    const PixelImage picture{static_cast<std::uint32_t*>(m_picture->pixels), m_picture->w, m_picture->h,
+                             m_picture->pitch / 4};
+    const SDL_Rect whole{0, 0, m_picture->w, m_picture->h};
+    SDL_Rect clip;
+    if (SDL_IntersectRect(&command.clip, &whole, &clip))
+        for (std::size_t t = 0; t < triangles.size(); t += 3) {
+            std::array<SDL_Vertex, 3> corners{};
+            for (std::size_t k = 0; k < 3; ++k) {
+                corners[k] = m_runVertices[static_cast<std::size_t>(command.firstVertex + triangles[t + k])];
+                corners[k].position.x -= static_cast<float>(origin.x);
+                corners[k].position.y -= static_cast<float>(origin.y);
+            }
+            BlendTexturedTriangle(corners, origin, image, picture, clip, m_turnedRow);
+        }
+    SDL_UnlockTexture(command.texture);
+}
+
+void SdlRenderDevice::BlendCopy(const Command& command, const SDL_Rect& area) {
+    const std::span<const int> indices = m_turnedIndices;
     SDL_Rect shown;
-    if (!SDL_IntersectRect(&area, &command.clip, &shown)) return true;
     if (!m_turned)
         m_turned = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTurnedSize, kTurnedSize);
-    if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) return false;
-    // Drawn without blending into a clear copy, which SDL does four times as fast and at the
-    // same pixels; then the copy is blended into the picture.
-    const SDL_Rect copy{0, 0, area.w, area.h};
-    SDL_RenderSetClipRect(m_renderer, &copy);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_renderer, &copy);
-    const SDL_Vertex* corners = m_runVertices.data() + command.firstVertex;
-    m_turnedCorners.assign(corners, corners + command.vertexCount);
-    for (SDL_Vertex& v : m_turnedCorners)
-        v.position = {v.position.x - static_cast<float>(area.x), v.position.y - static_cast<float>(area.y)};
-    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
-                       static_cast<int>(indices.size()));
-    m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
-    const bool read =
-        SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    if (!read) return false;
-    for (int y = shown.y; y < shown.y + shown.h; ++y)
-        BlendRow(m_turnedPixels.data() + static_cast<std::ptrdiff_t>(y - area.y) * copy.w + (shown.x - area.x),
-                 PixelOf(m_picture->pixels, m_picture->pitch, shown.x, y), shown.w);
-    return true;
+    if (!SDL_IntersectRect(&area, &command.clip, &shown)) {
+        // Nothing of it shows.
+    } else if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) {
+        // SDL blends them itself, before anything else is laid.
+        SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(m_renderer, &command.clip);
+        SDL_RenderGeometry(m_renderer, command.texture, m_runVertices.data() + command.firstVertex,
+                           command.vertexCount, indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderFlush(m_renderer);
+    } else {
+        // Drawn without blending into a clear copy, which SDL does four times as fast and at
+        // the same pixels; then the copy is blended into the picture.
+        const SDL_Rect copy{0, 0, area.w, area.h};
+        SDL_RenderSetClipRect(m_renderer, &copy);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(m_renderer, &copy);
+        const SDL_Vertex* corners = m_runVertices.data() + command.firstVertex;
+        m_turnedCorners.assign(corners, corners + command.vertexCount);
+        for (SDL_Vertex& v : m_turnedCorners)
+            v.position = {v.position.x - static_cast<float>(area.x), v.position.y - static_cast<float>(area.y)};
+        SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
+                           static_cast<int>(indices.size()));
+        m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
+        const bool read =
+            SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        if (read)
+            for (int y = shown.y; y < shown.y + shown.h; ++y)
+                BlendRow(m_turnedPixels.data() + static_cast<std::ptrdiff_t>(y - area.y) * copy.w + (shown.x - area.x),
+                         PixelOf(m_picture->pixels, m_picture->pitch, shown.x, y), shown.w);
+    }
+    m_turnedGroup.clear();
+    m_turnedIndices.clear();
 }
 
 void SdlRenderDevice::RunLay(const Command& command) {

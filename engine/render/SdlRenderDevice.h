@@ -125,11 +125,15 @@ private:
         SDL_Color color{};                   // fill
     };
     void RunTriangles(const Command& command);
-    // Blends the triangles `indices` of a run (untinted, within a square of kTurnedSize) into
-    // the picture by way of a copy, faster than SDL blends them; false when they are not such.
+    // Blends the triangles `indices` of a run (untinted, each triangle or pair of them within a
+    // square of kTurnedSize) into the picture faster than SDL blends them, the picture the same;
+    // false (nothing drawn) when they are not such.
     bool BlendTurned(const Command& command, std::span<const int> indices);
-    // One group of them that do not overlap, within `area` of the picture.
-    bool BlendCopy(const Command& command, std::span<const int> indices, const SDL_Rect& area);
+    // A unit of them laid by the game itself; `origin`: whole pixels above and left of it.
+    void LayTurned(const Command& command, std::span<const int> triangles, SDL_Point origin);
+    // The group of upright rectangles gathered (m_turnedIndices), which do not overlap, within
+    // `area` of the picture: drawn by SDL by way of a copy.
+    void BlendCopy(const Command& command, const SDL_Rect& area);
     void RunLay(const Command& command);
     void RunFill(const Command& command);
     // Adds to the cells' signatures what a command draws over them.
@@ -161,7 +165,16 @@ private:
     // Where turned images are drawn on their way into the picture (made when first needed).
     static constexpr int kTurnedSize = 256;
     SDL_Texture* m_turned = nullptr;
-    std::vector<SDL_Rect> m_turnedGroup;  // the parts of a group, each a triangle or two
+    // A triangle of a run, or two that share a side: `size` indices from `first`.
+    struct TurnedUnit {
+        std::size_t first, size;
+        SDL_Rect box;  // the pixels it may touch
+        bool upright;  // a rectangle upright on the picture
+    };
+    std::vector<TurnedUnit> m_turnedUnits;
+    std::vector<SDL_Rect> m_turnedGroup;  // the boxes of the units of a group
+    std::vector<int> m_turnedIndices;     // and their triangles
+    std::vector<std::uint32_t> m_turnedRow;
     std::vector<SDL_Vertex> m_turnedCorners;
     std::vector<std::uint32_t> m_turnedPixels;
     // The run of triangles drawn alike being gathered (with one texture, blended or not): the
