@@ -16,11 +16,11 @@ namespace engine {
 // the frames draw it. SDL's software renderer blends an image into a frame several times
 // faster upright and one pixel to one than scaled or mirrored, and a scene draws most images
 // the same way frame after frame (at the camera's scale, or the canvas's); so an image drawn
-// one way for a few frames running gets a copy made that way, sampled nearest as SDL's own
-// scaling does (the picture does not change), and is copied one to one from then on. An image
-// drawn differently every frame (growing in a tween) is drawn scaled, as it would be anyway.
-// Each image drawn one to one knows its coverage, so that its clear parts are left out; the
-// whole image finds its own the first time it is drawn one to one.
+// one way for a few frames running (or in the frame it is first drawn) gets a copy made that
+// way, sampled nearest as SDL's own scaling does (the picture does not change), and is copied
+// one to one from then on. An image drawn differently every frame (growing in a tween) is
+// drawn scaled, as it would be anyway. Each image drawn one to one knows its coverage, so that
+// its clear parts are left out; the whole image finds its own the first time it is drawn so.
 class SdlDeviceTexture final : public DeviceTexture {
 public:
     // SDL's texture (null when SDL could not make it) and which parts of it are clear or solid.
