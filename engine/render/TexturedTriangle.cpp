@@ -24,6 +24,12 @@ bool TopLeft(Point a, Point b, bool clockwise) {
     return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// Quotients rounded down and up, of a divisor above zero.
+std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
+    return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
+}
+std::int64_t CeilDivide(std::int64_t dividend, std::int64_t divisor) { return -FloorDivide(-dividend, divisor); }
+
 // A texel's place along a row: the whole part and the remainder of a sum over the triangle's
 // area, which grows by the same step from one pixel to the next.
 class Quotient {
@@ -36,13 +42,13 @@ public:
         }
     }
     int whole() const { return static_cast<int>(m_whole); }
+    // Without a branch: whether the remainder carries over changes from pixel to pixel.
     void Next() {
         m_whole += m_stepWhole;
         m_left += m_stepLeft;
-        if (m_left >= m_area) {
-            m_left -= m_area;
-            ++m_whole;
-        }
+        const std::int64_t carry = m_left >= m_area;
+        m_whole += carry;
+        m_left -= carry * m_area;
     }
 
 private:
@@ -62,12 +68,14 @@ void BlendTexturedTriangle(std::span<const SDL_Vertex> corners, SDL_Point origin
     }
     std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
     if (area == 0) return;
-    // The texels reach up to the last one, not beyond it.
+    // The texels reach up to the last one, not beyond it (nor beyond the image, where a
+    // triangle has no width in the image).
     const auto [leftmost, rightmost] = std::minmax({s[0].x, s[1].x, s[2].x});
     const auto [topmost, bottommost] = std::minmax({s[0].y, s[1].y, s[2].y});
     for (Point& texel : s) {
         if (rightmost > leftmost && texel.x == rightmost) --texel.x;
         if (bottommost > topmost && texel.y == bottommost) --texel.y;
+        texel = {std::min(texel.x, image.width - 1), std::min(texel.y, image.height - 1)};
     }
     const auto [left, right] = std::minmax({d[0].x, d[1].x, d[2].x});
     const auto [top, bottom] = std::minmax({d[0].y, d[1].y, d[2].y});
@@ -94,26 +102,38 @@ void BlendTexturedTriangle(std::span<const SDL_Vertex> corners, SDL_Point origin
         return std::int64_t{across[0]} * (s[0].*axis - s[2].*axis) + std::int64_t{across[1]} * (s[1].*axis - s[2].*axis);
     };
     const std::int64_t stepX = texelStep(&Point::x), stepY = texelStep(&Point::y);
+    // A turned row of the picture crosses the image's rows, and the image is rarely still in the
+    // cache (the frame's copies pass through it): its lines are asked for all at once, rather
+    // than waited for one by one as the rows come to them.
+    constexpr int kLine = 64 / sizeof(std::uint32_t);
+    for (int y = topmost; y <= std::min(bottommost, image.height - 1); ++y)
+        for (int x = leftmost; x < std::min(rightmost + 1, image.width); x += kLine)
+            __builtin_prefetch(image.pixels + static_cast<std::ptrdiff_t>(y) * image.pitch + x);
     row.resize(static_cast<std::size_t>(drawn.w));
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        std::int64_t w[3] = {weightRow[0], weightRow[1], weightRow[2]};
-        const auto inside = [&] { return w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0; };
-        const auto step = [&] {
-            for (int i = 0; i < 3; ++i) w[i] += across[i];
-        };
-        int x = drawn.x;
-        for (; x < drawn.x + drawn.w && !inside(); ++x) step();
-        const int start = x;
-        if (x < drawn.x + drawn.w) {
-            Quotient u(texelSum(w[0], w[1], &Point::x), stepX, area), v(texelSum(w[0], w[1], &Point::y), stepY, area);
-            for (; x < drawn.x + drawn.w && inside(); ++x) {
+        // The pixels of the row inside: where each weight, growing by its step, stays at or above
+        // its bias.
+        int start = drawn.x, end = drawn.x + drawn.w;
+        for (int i = 0; i < 3; ++i) {
+            const std::int64_t missing = -bias[i] - weightRow[i];  // what the steps across must make up
+            if (across[i] > 0)
+                start = static_cast<int>(std::max<std::int64_t>(start, drawn.x + CeilDivide(missing, across[i])));
+            else if (across[i] < 0)
+                end = static_cast<int>(std::min<std::int64_t>(end, drawn.x + FloorDivide(-missing, -across[i]) + 1));
+            else if (missing > 0)
+                end = start;
+        }
+        if (start < end) {
+            const std::int64_t w0 = weightRow[0] + std::int64_t{across[0]} * (start - drawn.x);
+            const std::int64_t w1 = weightRow[1] + std::int64_t{across[1]} * (start - drawn.x);
+            Quotient u(texelSum(w0, w1, &Point::x), stepX, area), v(texelSum(w0, w1, &Point::y), stepY, area);
+            for (int x = start; x < end; ++x) {
                 row[static_cast<std::size_t>(x - start)] =
                     image.pixels[static_cast<std::ptrdiff_t>(v.whole()) * image.pitch + u.whole()];
                 u.Next();
                 v.Next();
-                step();
             }
-            BlendRow(row.data(), picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch + start, x - start);
+            BlendRow(row.data(), picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch + start, end - start);
         }
         for (int i = 0; i < 3; ++i) weightRow[i] += down[i];
     }
