@@ -101,32 +101,39 @@ bool SdlDeviceTexture::Read(Reader&& reader) const {
 
 SdlDeviceTexture::Image SdlDeviceTexture::MakeCopy(const Texture& source, const Look& look,
                                                    SDL_Renderer* renderer) const {
-    Image copy{.number = NextImageNumber()};
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Made as the whole one is, which the device reads as well as draws, and stretched straight
+    // into it. The frame's format keeps the colours where the pixels' layout is the same; the
+    // copies of an opaque image are opaque too.
+    const Uint32 format = source.opaque() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    Image copy{SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, look.width, look.height), {},
+               NextImageNumber()};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy.texture || SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(copy.texture);
+        return {};
+    }
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, look.width, look.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     bool stretched = false;
-    Read([&](const std::uint32_t* pixels, int pitch) {
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), source.width(),
-                                                               source.height(), 32, pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+    Read([&](const std::uint32_t* wholePixels, int wholePitch) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(wholePixels), source.width(),
+                                                               source.height(), 32, wholePitch * 4, SDL_PIXELFORMAT_ARGB8888);
         stretched = from && to && SDL_SoftStretch(from, nullptr, to, nullptr) == 0;
         SDL_FreeSurface(from);
     });
     if (stretched) {
-        const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(to->pixels) + y * to->pitch); };
+        const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch); };
         if (look.mirroredX)
             for (int y = 0; y < look.height; ++y) std::reverse(row(y), row(y) + look.width);
         if (look.mirroredY)
             for (int y = 0; y < look.height / 2; ++y) std::swap_ranges(row(y), row(y) + look.width, row(look.height - 1 - y));
-        copy.coverage = Coverage(static_cast<const std::uint32_t*>(to->pixels), look.width, look.height, to->pitch / 4);
-        // The frame's format keeps the colours where the pixels' layout is the same.
-        const Uint32 format = copy.coverage.solid() ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
-        // Made as the whole one is, which the device may read as well as draw.
-        int access = SDL_TEXTUREACCESS_STATIC;
-        SDL_QueryTexture(m_whole.texture, nullptr, &access, nullptr, nullptr);
-        copy.texture = SDL_CreateTexture(renderer, format, access, look.width, look.height);
-        if (copy.texture) SDL_UpdateTexture(copy.texture, nullptr, to->pixels, to->pitch);
+        copy.coverage = Coverage(row(0), look.width, look.height, pitch / 4);
     }
     SDL_FreeSurface(to);
-    return copy;
+    SDL_UnlockTexture(copy.texture);
+    if (stretched) return copy;
+    SDL_DestroyTexture(copy.texture);
+    return {};
 }
 
 }  // namespace engine
