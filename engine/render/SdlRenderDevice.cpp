@@ -42,6 +42,21 @@ struct Corners {
     }
 };
 
+// Whether two triangles (six indices into `corners`) make a rectangle upright on the picture:
+// two distinct places across and two down.
+bool Upright(std::span<const SDL_Vertex> corners, std::span<const int> six) {
+    std::array<float, 6> across{}, down{};
+    for (std::size_t k = 0; k < 6; ++k) {
+        across[k] = corners[static_cast<std::size_t>(six[k])].position.x;
+        down[k] = corners[static_cast<std::size_t>(six[k])].position.y;
+    }
+    const auto distinct = [](std::array<float, 6>& places) {
+        std::ranges::sort(places);
+        return std::ranges::distance(places.begin(), std::ranges::unique(places).begin());
+    };
+    return distinct(across) == 2 && distinct(down) == 2;
+}
+
 std::uint32_t* PixelOf(void* pixels, int pitch, int x, int y) {
     return static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4) + x;
 }
@@ -518,18 +533,7 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
         for (const int i : indices.subspan(at, size)) of.Add(corner(i).position);
         const SDL_Rect box = of.Around();
         if (box.w > kTurnedSize || box.h > kTurnedSize) return false;
-        // Two distinct places across and two down: an upright rectangle.
-        std::array<float, 6> xs{}, ys{};
-        for (std::size_t k = 0; k < size; ++k) {
-            xs[k] = corner(indices[at + k]).position.x;
-            ys[k] = corner(indices[at + k]).position.y;
-        }
-        const auto distinct = [&](std::array<float, 6>& places) {
-            std::sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(size));
-            return std::unique(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(size)) - places.begin();
-        };
-        const bool upright = size == 6 && distinct(xs) == 2 && distinct(ys) == 2;
-        m_turnedUnits.push_back({at, size, box, upright});
+        m_turnedUnits.push_back({at, size, box, size == 6 && Upright(corners, indices.subspan(at, size))});
         at += size;
     }
     // SDL copies an upright rectangle by a way of its own: those it draws itself, without
@@ -539,13 +543,18 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
     SDL_Rect area{};
     m_turnedGroup.clear();
     m_turnedIndices.clear();
+    const auto blendGroup = [&] {
+        if (!m_turnedGroup.empty()) BlendCopy(command, area);
+        m_turnedGroup.clear();
+        m_turnedIndices.clear();
+    };
     for (const TurnedUnit& unit : m_turnedUnits) {
         const bool overlaps =
             std::ranges::any_of(m_turnedGroup, [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &unit.box); });
         SDL_Rect joined = unit.box;
         if (!m_turnedGroup.empty()) SDL_UnionRect(&area, &unit.box, &joined);
         if (overlaps || (unit.upright && (joined.w > kTurnedSize || joined.h > kTurnedSize))) {
-            BlendCopy(command, area);
+            blendGroup();
             joined = unit.box;
         }
         const auto triangles = indices.subspan(unit.first, unit.size);
@@ -557,7 +566,7 @@ bool SdlRenderDevice::BlendTurned(const Command& command, std::span<const int> i
             LayTurned(command, triangles, {unit.box.x, unit.box.y});
         }
     }
-    if (!m_turnedGroup.empty()) BlendCopy(command, area);
+    blendGroup();
     return true;
 }
 
@@ -587,43 +596,40 @@ void SdlRenderDevice::LayTurned(const Command& command, std::span<const int> tri
 void SdlRenderDevice::BlendCopy(const Command& command, const SDL_Rect& area) {
     const std::span<const int> indices = m_turnedIndices;
     SDL_Rect shown;
+    if (!SDL_IntersectRect(&area, &command.clip, &shown)) return;
     if (!m_turned)
         m_turned = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTurnedSize, kTurnedSize);
-    if (!SDL_IntersectRect(&area, &command.clip, &shown)) {
-        // Nothing of it shows.
-    } else if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) {
+    if (!m_turned || SDL_SetRenderTarget(m_renderer, m_turned) != 0) {
         // SDL blends them itself, before anything else is laid.
         SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_BLEND);
         SDL_RenderSetClipRect(m_renderer, &command.clip);
         SDL_RenderGeometry(m_renderer, command.texture, m_runVertices.data() + command.firstVertex,
                            command.vertexCount, indices.data(), static_cast<int>(indices.size()));
         SDL_RenderFlush(m_renderer);
-    } else {
-        // Drawn without blending into a clear copy, which SDL does four times as fast and at
-        // the same pixels; then the copy is blended into the picture.
-        const SDL_Rect copy{0, 0, area.w, area.h};
-        SDL_RenderSetClipRect(m_renderer, &copy);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-        SDL_RenderFillRect(m_renderer, &copy);
-        const SDL_Vertex* corners = m_runVertices.data() + command.firstVertex;
-        m_turnedCorners.assign(corners, corners + command.vertexCount);
-        for (SDL_Vertex& v : m_turnedCorners)
-            v.position = {v.position.x - static_cast<float>(area.x), v.position.y - static_cast<float>(area.y)};
-        SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
-                           static_cast<int>(indices.size()));
-        m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
-        const bool read =
-            SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        if (read)
-            for (int y = shown.y; y < shown.y + shown.h; ++y)
-                BlendRow(m_turnedPixels.data() + static_cast<std::ptrdiff_t>(y - area.y) * copy.w + (shown.x - area.x),
-                         PixelOf(m_picture->pixels, m_picture->pitch, shown.x, y), shown.w);
+        return;
     }
-    m_turnedGroup.clear();
-    m_turnedIndices.clear();
+    // Drawn without blending into a clear copy, which SDL does four times as fast and at the
+    // same pixels; then the copy is blended into the picture.
+    const SDL_Rect copy{0, 0, area.w, area.h};
+    SDL_RenderSetClipRect(m_renderer, &copy);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(m_renderer, &copy);
+    const SDL_Vertex* corners = m_runVertices.data() + command.firstVertex;
+    m_turnedCorners.assign(corners, corners + command.vertexCount);
+    for (SDL_Vertex& v : m_turnedCorners)
+        v.position = {v.position.x - static_cast<float>(area.x), v.position.y - static_cast<float>(area.y)};
+    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m_renderer, command.texture, m_turnedCorners.data(), command.vertexCount, indices.data(),
+                       static_cast<int>(indices.size()));
+    m_turnedPixels.resize(static_cast<std::size_t>(copy.w) * copy.h);
+    const bool read =
+        SDL_RenderReadPixels(m_renderer, &copy, SDL_PIXELFORMAT_ARGB8888, m_turnedPixels.data(), copy.w * 4) == 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (!read) return;
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        BlendRow(m_turnedPixels.data() + static_cast<std::ptrdiff_t>(y - area.y) * copy.w + (shown.x - area.x),
+                 PixelOf(m_picture->pixels, m_picture->pitch, shown.x, y), shown.w);
 }
 
 void SdlRenderDevice::RunLay(const Command& command) {

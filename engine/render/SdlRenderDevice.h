@@ -132,7 +132,7 @@ private:
     // A unit of them laid by the game itself; `origin`: whole pixels above and left of it.
     void LayTurned(const Command& command, std::span<const int> triangles, SDL_Point origin);
     // The group of upright rectangles gathered (m_turnedIndices), which do not overlap, within
-    // `area` of the picture: drawn by SDL by way of a copy.
+    // `area` of the picture: drawn by SDL by way of a copy. The caller clears the group.
     void BlendCopy(const Command& command, const SDL_Rect& area);
     void RunLay(const Command& command);
     void RunFill(const Command& command);
