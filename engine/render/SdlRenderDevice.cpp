@@ -51,8 +51,8 @@ bool Upright(std::span<const SDL_Vertex> corners, std::span<const int> six) {
         down[k] = corners[static_cast<std::size_t>(six[k])].position.y;
     }
     const auto distinct = [](std::array<float, 6>& places) {
-        std::ranges::sort(places);
-        return std::ranges::distance(places.begin(), std::ranges::unique(places).begin());
+        std::sort(places.begin(), places.end());
+        return std::unique(places.begin(), places.end()) - places.begin();
     };
     return distinct(across) == 2 && distinct(down) == 2;
 }
